@@ -1,0 +1,33 @@
+#include "platform/device.h"
+
+#include "platform/standins/social_picture.h"
+
+namespace drophop {
+
+Device::Device(const Options& options)
+    : profile(options.profileFolder),
+      settings(profile.Path("settings.json")),
+      clock(options.simulatedStart),
+      prefs(profile.Path("prefs.sqlite")),
+      journal(profile.Path("journal.jsonl")),
+      rewardServer(settings, clock),
+      network([this](const HttpRequest& request) { return AnswerLocally(request); },
+              {.caFile = settings.rewardServer.caFile}) {}
+
+void Device::EndTick() {
+  clock.Tick();
+  network.Poll();
+  Save();
+}
+
+void Device::Save() {
+  prefs.Commit();
+  journal.Flush();
+}
+
+HttpReply Device::AnswerLocally(const HttpRequest& request) const {
+  if (request.url.starts_with(SocialPicture::Host)) return {.status = HttpReply::Ok, .body = SocialPicture::Png()};
+  return rewardServer.Answer(request);
+}
+
+}  // namespace drophop

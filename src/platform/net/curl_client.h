@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/http.h"
+
+namespace drophop {
+
+// Requests over libcurl: HTTPS with the certificate and the host name verified, or plain HTTP to this machine alone.
+// Redirects are not followed.
+class CurlClient {
+ public:
+  static constexpr size_t MaxReplyBytes = 1 << 20;
+
+  struct Options {
+    std::string caFile;  // empty for the system's certificates
+    long timeLimitMillis = 20'000;
+  };
+
+  explicit CurlClient(Options options);
+  ~CurlClient();
+
+  void Start(const std::shared_ptr<HttpExchange>& exchange);
+  // Never waits.
+  void Poll();
+  void FailAll(const std::string& reason);
+  bool IsBusy() const { return !transfers.empty(); }
+
+ private:
+  class Transfer;
+
+  Options options;
+  void* multi;
+  std::vector<std::unique_ptr<Transfer>> transfers;
+};
+
+}  // namespace drophop

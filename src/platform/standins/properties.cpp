@@ -1,0 +1,14 @@
+#include "platform/standins/properties.h"
+
+#include <fmt/format.h>
+
+#include "platform/text/strings.h"
+
+namespace drophop {
+
+std::string PropertyValue::Text() const {
+  if (const bool* flag = std::get_if<bool>(&held)) return BoolText(*flag);
+  return std::visit([](const auto& value) { return fmt::format("{}", value); }, held);
+}
+
+}  // namespace drophop
