@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tables/threshold_table.h"
+#include "foundation/tables/tsv_parser.h"
 #include "platform/core/error.h"
 
 namespace drophop {
@@ -60,6 +61,17 @@ TEST(ThresholdTable, TakesTheFirstKeyNotBelowTheBalanceThenItsFallBack) {
     EXPECT_EQ(last.RowFor(balance), lastRow) << balance;
     EXPECT_EQ(keep.RowFor(balance), keptRow) << balance;
   }
+}
+
+TEST(TsvParser, NamesColumnsAndMarksMissingCells) {
+  using Cells = std::vector<std::string>;
+  constexpr std::string_view Text = "id,,NA\r\n\r\n1,NA,\n";
+  const TsvList headed = TsvParser{.delimiter = ',', .missingIn = "NA", .missingOut = "?"}.Parse(Text);
+  EXPECT_EQ(headed.header, (Cells{"id", "Item1", "Item2"}));
+  EXPECT_EQ(headed.rows, (std::vector<Cells>{{"1", "?", "?"}}));
+  const TsvList bare = TsvParser{.delimiter = ',', .hasHeader = false}.Parse(Text);
+  EXPECT_EQ(bare.header, (Cells{"Item0", "Item1", "Item2"}));
+  EXPECT_EQ(bare.rows.size(), 2u);
 }
 
 }  // namespace
