@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/graphic.h"
+
+namespace drophop {
+
+// A picture, or without one a plain rectangle of the colour. In the world it is what a sprite renderer is.
+class Image : public Graphic {
+ public:
+  // From the left, from the bottom, and clockwise from the top.
+  enum class Fill { Horizontal, Vertical, Radial };
+
+  explicit Image(Sprite sprite = {}) : sprite(sprite) {}
+
+  Sprite sprite;
+  // The share that is drawn.
+  float fillAmount = 1;
+  Fill fill = Fill::Horizontal;
+  // Fits the picture inside the rectangle instead of stretching it.
+  bool preserveAspect = false;
+  bool grey = false;
+  bool additive = false;
+
+  // Gives the object the size that the picture was drawn for, in canvas units.
+  void SetNativeSize() { object.size = sprite.Size(); }
+
+  void Draw(Painter& painter) const override;
+};
+
+}  // namespace drophop
