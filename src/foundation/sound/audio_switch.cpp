@@ -6,10 +6,9 @@
 
 namespace drophop::Audio {
 
-void Switch::Play(AudioSource& source, float volume, float pitch) const {
+void Switch::Play(AudioSource& source, float volume) const {
   if (!IsOn()) return;
   source.SetVolume(volume);
-  source.pitch = pitch;
   source.Play();
 }
 

@@ -17,7 +17,7 @@ class Switch {
   void SetState(State newState) const { state.Set(static_cast<int>(newState)); }
 
   // These two do nothing while the switch is off.
-  void Play(AudioSource& source, float volume = 1, float pitch = 1) const;
+  void Play(AudioSource& source, float volume = 1) const;
   void PlayAt(AudioSource& source, const Object& place) const;
 
   static void Fade(AudioSource& source, float from, float to, float seconds, Action callback = {});

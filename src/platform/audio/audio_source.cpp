@@ -16,7 +16,7 @@ void AudioSource::Play() {
   if (!output || clip.empty()) return;
   output->SetVolume(volume);
   output->SetPaused(false);
-  output->PlayMusic(clip, loop, pitch);
+  output->PlayMusic(clip, loop);
   hasMusic = true;
 }
 

@@ -14,7 +14,6 @@ class AudioSource : public Component {
   // What `Play` plays; empty for none.
   std::string clip;
   bool loop = true;
-  float pitch = 1;
 
   float Volume() const { return volume; }
   void SetVolume(float newVolume);
