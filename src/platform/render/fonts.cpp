@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/error.h"
 
