@@ -24,7 +24,7 @@ TEST(AudioDevice, TakesMoreEffectsThanItHasChannelsAndNamesAMissingClip) {
   auto device = OpenWithDriver("dummy");
   ASSERT_TRUE(device);
   EXPECT_EQ(AudioOutput::Current(), device.get());
-  device->PlayMusic("BlColorBallRun", true, 1);
+  device->PlayMusic("BlColorBallRun", true);
   for (int i = 0; i < 100; ++i) device->PlayOneShot("Boom", 1);
   EXPECT_THROW(device->PlayOneShot("NoSuchClip", 1), FatalError);
   device.reset();

@@ -6,7 +6,11 @@
 namespace drophop {
 
 enum class Q_EventID {
-  None, InitMap, ChangeCoin, ChangeMoney, ChangeBall,
+  None,
+  InitMap,
+  ChangeCoin,
+  ChangeMoney,
+  ChangeBall,
   ChangeAddBallCd,  // `int_param1`: seconds until the next free ball
   LevelUp,
   MAX_Tag,  // the ids from here on have no listeners and cannot be raised
@@ -20,9 +24,13 @@ using Q_Event = BusEvent<Q_EventID>;
 class Q_EventManager : public Q_Singleton<Q_EventManager> {
  public:
   template <class Target, class Method>
-  void AddEventListener(Q_EventID eventID, Target* target, Method method) { bus.Add(eventID, target, method); }
+  void AddEventListener(Q_EventID eventID, Target* target, Method method) {
+    bus.Add(eventID, target, method);
+  }
   template <class Method>
-  void RemoveEventListener(Q_EventID eventID, const Tracked* target, Method method) { bus.Remove(eventID, target, method); }
+  void RemoveEventListener(Q_EventID eventID, const Tracked* target, Method method) {
+    bus.Remove(eventID, target, method);
+  }
   bool HasUIEventListener(Q_EventID eventID) { return bus.Has(eventID); }
 
   void DispatchEvent(Q_EventID eventID, Q_EventParams par = {}) { bus.Dispatch({eventID, std::move(par)}); }

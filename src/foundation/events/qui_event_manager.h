@@ -18,9 +18,13 @@ using QUIEvent = BusEvent<enQUIEventID>;
 class QUIEventManager : public Singleton<QUIEventManager> {
  public:
   template <class Target, class Method>
-  void AddUIEventListener(enQUIEventID eventID, Target* target, Method method) { bus.Add(eventID, target, method); }
+  void AddUIEventListener(enQUIEventID eventID, Target* target, Method method) {
+    bus.Add(eventID, target, method);
+  }
   template <class Method>
-  void RemoveUIEventListener(enQUIEventID eventID, const Tracked* target, Method method) { bus.Remove(eventID, target, method); }
+  void RemoveUIEventListener(enQUIEventID eventID, const Tracked* target, Method method) {
+    bus.Remove(eventID, target, method);
+  }
   bool HasUIEventListener(enQUIEventID eventID) { return bus.Has(eventID); }
 
   void DispatchUIEvent(enQUIEventID eventID, QUIEventParams par = {}) { bus.Dispatch({eventID, std::move(par)}); }

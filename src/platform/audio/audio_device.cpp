@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
-#include <vector>
 
 #include "platform/core/error.h"
 #include "platform/core/resources.h"
@@ -20,8 +20,7 @@ constexpr int SampleRate = 44100;
 constexpr int Speakers = 2;
 constexpr int BufferFrames = 1024;
 constexpr int ChannelCount = 24;
-constexpr int MusicChannel = 0;
-constexpr int OneShotGroup = 1;
+constexpr int AllChannels = -1;
 
 // The system's sound libraries print a page of complaints while they look for a device that is not there.
 class MutedStandardError {
@@ -59,35 +58,22 @@ void SoftenPeaks(void*, Uint8* stream, int bytes) {
 
 int MixerVolume(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
-// The samples of a WAV file in the mixer's format, resampled for the pitch.
-std::vector<Uint8> ReadWav(const std::string& path, float pitch) {
-  SDL_AudioSpec format;
-  Uint8* start = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &format, &start, &length)) {
-    throw FatalError(fmt::format("cannot read the sound {}: {}", path, SDL_GetError()));
-  }
-  std::vector<Uint8> bytes(start, start + length);
-  SDL_FreeWAV(start);
+template <class Clip>
+using Owned = std::unique_ptr<Clip, void (*)(Clip*)>;
 
-  SDL_AudioCVT conversion;
-  const int rate = static_cast<int>(static_cast<float>(format.freq) * pitch);
-  if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, rate, AUDIO_F32SYS, Speakers, SampleRate) < 0) {
-    throw FatalError(fmt::format("cannot convert the sound {}: {}", path, SDL_GetError()));
-  }
-  bytes.resize(bytes.size() * conversion.len_mult);
-  conversion.buf = bytes.data();
-  conversion.len = static_cast<int>(length);
-  SDL_ConvertAudio(&conversion);
-  bytes.resize(conversion.len_cvt);
-  return bytes;
+template <class Clip>
+Owned<Clip> Load(std::string_view name, Clip* (*load)(const char*), void (*release)(Clip*)) {
+  const std::string path = Resources::BuiltPath(fmt::format("sound/{}.wav", name));
+  Owned<Clip> clip(load(path.c_str()), release);
+  if (!clip) throw FatalError(fmt::format("cannot read the sound {}: {}", path, Mix_GetError()));
+  return clip;
 }
 
 }  // namespace
 
-struct AudioDevice::Samples {
-  std::vector<Uint8> bytes;
-  Mix_Chunk chunk{.abuf = bytes.data(), .alen = static_cast<Uint32>(bytes.size()), .volume = MIX_MAX_VOLUME};
+struct AudioDevice::Clips {
+  Owned<Mix_Music> music{nullptr, Mix_FreeMusic};
+  std::map<std::string, Owned<Mix_Chunk>, std::less<>> effects;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
@@ -96,13 +82,13 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   return nullptr;
 }
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice() : clips(std::make_unique<Clips>()) {
   Mix_AllocateChannels(ChannelCount);
-  Mix_GroupChannels(MusicChannel + 1, ChannelCount - 1, OneShotGroup);
   Mix_SetPostMix(SoftenPeaks, nullptr);
 }
 
 AudioDevice::~AudioDevice() {
+  clips.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -112,43 +98,42 @@ void AudioDevice::SetSuspended(bool suspended) {
   ApplyPause();
 }
 
-void AudioDevice::SetVolume(float volume) { Mix_MasterVolume(MixerVolume(volume)); }
+void AudioDevice::SetVolume(float volume) {
+  Mix_MasterVolume(MixerVolume(volume));
+  Mix_VolumeMusic(MixerVolume(volume));
+}
 
 void AudioDevice::SetPaused(bool paused) {
   isPaused = paused;
   ApplyPause();
 }
 
-// Music plays from memory on a channel of its own, where a loop is exact to the sample.
-void AudioDevice::PlayMusic(std::string_view clip, bool loop, float pitch) {
-  Mix_PlayChannel(MusicChannel, &Load(clip, pitch), loop ? -1 : 0);
+void AudioDevice::PlayMusic(std::string_view clip, bool loop) {
+  clips->music = Load(clip, Mix_LoadMUS, Mix_FreeMusic);
+  Mix_PlayMusic(clips->music.get(), loop ? -1 : 1);
   ApplyPause();
 }
 
-void AudioDevice::StopMusic() { Mix_HaltChannel(MusicChannel); }
+void AudioDevice::StopMusic() { clips->music.reset(); }
 
 void AudioDevice::PlayOneShot(std::string_view clip, float scale) {
   if (isPaused || isSuspended) return;
-  Mix_Chunk& chunk = Load(clip, 1);
-  int channel = Mix_GroupAvailable(OneShotGroup);
-  if (channel < 0) channel = Mix_GroupOldest(OneShotGroup);
-  if (channel < 0) return;
+  auto effect = clips->effects.find(clip);
+  if (effect == clips->effects.end())
+    effect = clips->effects.emplace(clip, Load(clip, Mix_LoadWAV, Mix_FreeChunk)).first;
+  int channel = Mix_GroupAvailable(AllChannels);
+  if (channel < 0) channel = std::max(Mix_GroupOldest(AllChannels), 0);
   Mix_Volume(channel, MixerVolume(scale));
-  Mix_PlayChannel(channel, &chunk, 0);
-}
-
-Mix_Chunk& AudioDevice::Load(std::string_view clip, float pitch) {
-  std::unique_ptr<Samples>& samples = loaded[{std::string(clip), pitch}];
-  if (!samples) samples.reset(new Samples{ReadWav(Resources::BuiltPath(fmt::format("sound/{}.wav", clip)), pitch)});
-  return samples->chunk;
+  Mix_PlayChannel(channel, effect->second.get(), 0);
 }
 
 void AudioDevice::ApplyPause() const {
-  constexpr int AllChannels = -1;
   if (isPaused || isSuspended) {
     Mix_Pause(AllChannels);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(AllChannels);
+    Mix_ResumeMusic();
   }
 }
 

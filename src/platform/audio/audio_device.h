@@ -1,16 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <string>
 
 #include "platform/audio/audio_output.h"
 
-struct Mix_Chunk;
-
 namespace drophop {
 
-// The loudspeakers. Clips are read when they are first played; a missing one is a `FatalError`.
+// The loudspeakers. Music is streamed, and an effect is read when it is first played. A missing clip is a `FatalError`.
 class AudioDevice final : public AudioOutput {
  public:
   // Null when the machine has no audio device. A sound server can take a moment to answer, so open it after the first
@@ -23,19 +19,17 @@ class AudioDevice final : public AudioOutput {
 
   void SetVolume(float volume) override;
   void SetPaused(bool paused) override;
-  void PlayMusic(std::string_view clip, bool loop, float pitch) override;
+  void PlayMusic(std::string_view clip, bool loop) override;
   void StopMusic() override;
   void PlayOneShot(std::string_view clip, float scale) override;
 
  private:
-  struct Samples;
+  struct Clips;
 
   AudioDevice();
-  Mix_Chunk& Load(std::string_view clip, float pitch);
   void ApplyPause() const;
 
-  // By clip and pitch.
-  std::map<std::pair<std::string, float>, std::unique_ptr<Samples>> loaded;
+  std::unique_ptr<Clips> clips;
   bool isPaused = false;
   bool isSuspended = false;
 };

@@ -17,7 +17,7 @@ class AudioOutput {
   // From 0 to 1; scales the music and every one-shot, running ones included.
   virtual void SetVolume(float volume) = 0;
   virtual void SetPaused(bool paused) = 0;
-  virtual void PlayMusic(std::string_view clip, bool loop, float pitch) = 0;
+  virtual void PlayMusic(std::string_view clip, bool loop) = 0;
   virtual void StopMusic() = 0;
   virtual void PlayOneShot(std::string_view clip, float scale) = 0;
 

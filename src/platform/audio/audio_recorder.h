@@ -22,7 +22,7 @@ class AudioRecorder final : public AudioOutput {
 
   void SetVolume(float newVolume) override { volume = newVolume; }
   void SetPaused(bool paused) override { isPaused = paused; }
-  void PlayMusic(std::string_view clip, bool, float) override {
+  void PlayMusic(std::string_view clip, bool) override {
     music = clip;
     ++musicStarts;
   }

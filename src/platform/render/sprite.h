@@ -27,7 +27,7 @@ class Sprite {
 
   Sprite() = default;
   // The file data/art/<path>.svg, whose root element gives `width` and `height` in canvas units, and may give
-  // `data-border` for nine-slicing. A missing or malformed file is a `FatalError`.
+  // `data-border` for nine-slicing; a `viewBox` is not read. A missing or malformed file is a `FatalError`.
   explicit Sprite(std::string_view path);
   // One character of the colour symbol font, such as "🍒".
   static Sprite Symbol(std::string_view character);

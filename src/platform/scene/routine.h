@@ -93,6 +93,8 @@ class RoutineHandle {
   bool IsRunning() const;
   // Stopped from inside itself, a routine goes on up to its next wait and ends there.
   void Stop() const;
+  // A paused routine stays at its wait, though the time of that wait goes on passing.
+  void SetPaused(bool paused) const;
   // For `co_await`: waits until the routine has ended, however it ends.
   auto Ended() const {
     return Until([routine = *this] { return !routine.IsRunning(); });

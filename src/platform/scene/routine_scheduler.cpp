@@ -19,6 +19,10 @@ void RoutineHandle::Stop() const {
   if (task) task->Stop();
 }
 
+void RoutineHandle::SetPaused(bool paused) const {
+  if (task) task->SetPaused(paused);
+}
+
 RoutineTask::RoutineTask(Component& owner, Routine routine, std::string_view name)
     : owner(owner), ownerEpoch(owner.routineEpoch), name(name) {
   Push(std::move(routine));
@@ -66,7 +70,7 @@ void RoutineTask::Resume() {
 }
 
 void RoutineTask::ResumeIfDue() {
-  if (Time::Tick() < wakeTick || IsOver()) return;
+  if (Time::Tick() < wakeTick || isPaused || IsOver()) return;
   if (test) {
     bool holds = false;
     bool hasAnswered = false;

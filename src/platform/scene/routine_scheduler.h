@@ -20,6 +20,7 @@ class RoutineTask : public Tracked {
   void Push(Routine routine);
   void Park(int64_t ticks, bool (*test)(void*) = nullptr, void* condition = nullptr);
   void Stop() { isStopped = true; }
+  void SetPaused(bool paused) { isPaused = paused; }
   bool IsOver() const;
   bool Is(const Component& owner, std::string_view name) const;
 
@@ -36,6 +37,7 @@ class RoutineTask : public Tracked {
   bool (*test)(void*) = nullptr;
   void* condition = nullptr;
   bool isParked = false;
+  bool isPaused = false;
   bool isStopped = false;
 };
 

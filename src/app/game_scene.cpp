@@ -1,0 +1,11 @@
+#include "app/game_scene.h"
+
+#include "ui/scene/layers.h"
+
+namespace drophop {
+
+// The order here is the order of creation and of start: the services come before the board, and the interface registry
+// before the heads-up display.
+void BuildGameScene() { const Layers layers; }
+
+}  // namespace drophop

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+struct SDL_Surface;
+
+namespace drophop {
+
+// One pixel with straight alpha, in the byte order of SDL's ARGB8888 on this machine.
+struct Pixel {
+  uint8_t b = 0, g = 0, r = 0, a = 0;
+
+  static Pixel From(Color color);
+};
+
+// Pixels in memory, row 0 at the top.
+struct Bitmap {
+  Bitmap() = default;
+  explicit Bitmap(PixelSize size, Pixel fill = {}) : size(size), pixels(static_cast<size_t>(size.x * size.y), fill) {}
+  // Copies the surface and frees it; null gives an empty bitmap.
+  static Bitmap Take(SDL_Surface* surface);
+
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+  bool IsEmpty() const { return pixels.empty(); }
+  bool IsOpaque() const;
+
+  // Without its fully transparent margins.
+  Bitmap Trimmed() const;
+  // Averages when it shrinks and interpolates when it grows.
+  Bitmap Resampled(PixelSize newSize) const;
+  void TurnGrey();
+
+  PixelSize size{0, 0};
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace drophop
