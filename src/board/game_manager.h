@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/object.h"
+#include "platform/storage/prefs.h"
 
 namespace drophop {
 
@@ -28,6 +29,7 @@ class GameManager : public Component {
   enum BallOrigin { FromSlotMachine, FromBottomHole, FromBallShop };
 
   static inline Handle<GameManager> ins;
+  GameManager() { ins = this; }
 
   GameViewType currentGameViewType = GameViewType::MainGame;
   Handle<StartMachineSlotsController> startMachineSlots;
@@ -36,8 +38,6 @@ class GameManager : public Component {
   bool getServerTimeOver = true;
 
   Handle<IconPool> effectCoinsPool, effectBallsPool, effectMoneysPool;
-  // Canvas units a second.
-  float effectMoveSpeed = 0;
   // Dims the screen while a large gain appears.
   Handle<Image> effctFlyMask;
   // The daily cap of balls bought with money.
@@ -52,6 +52,7 @@ class GameManager : public Component {
   // Today as "yyyy-MM-dd": by the last answer of the server, or by the device until there is one. It never waits, but
   // sets a new request going.
   std::string GetServerDateTime();
+  // Gives free balls for the time since the game was last left.
   void CheckOfflineReward();
 
   // A small amount, or a negative one, is written at once; a large one flies to its counter first. `from` only feeds
@@ -78,12 +79,31 @@ class GameManager : public Component {
   static bool isCanGenerateBoom() { return true; }
 
   void UpdateExchangeTimes_Price() { todayMoneyExchangeBallTimes = 100; }
+  // Sends the coin and money balances as analytics user properties.
+  static void ReportBalances();
 
  private:
-  void Awake() override { ins = this; }
   void Start() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
+
+  void SwitchTo(GameViewType next);
+  void StartPlayTimer(const PlayerPref<int>& seconds);
+  static Routine CountPlayTime(const PlayerPref<int>* seconds);
+  static Routine CountOnlineTime();
+  static Routine SendMilestones();
+  Routine SyncAddOneBall();
+  Routine SyncGetServerDateTime();
+
+  void Dim();
+  void FadeMask();
+
+  // Empty until the server has answered.
+  std::string serverDateTime;
+  // Counts the seconds spent in the current view.
+  RoutineHandle playTimer;
+  // Runs while the transition into the powerball game covers the screen.
+  Timer viewSwitch;
 };
 
 }  // namespace drophop

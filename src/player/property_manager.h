@@ -34,12 +34,14 @@ class PropertyManager : public Component {
   Routine WaitTimeJudge();
   Routine GetServerDayTime();
   void TakeAnswer(DateTime time);
-  void ResetDailyProperty(const std::string& today, const std::string& lastLoginDay);
+  // Counts `todayTime` as a new day unless it has been counted, and decides the player type.
+  void ResetDailyProperty();
   std::string DayText(DateTime time) const;
 
   std::string todayTime;
   // The last day that has been counted.
   std::string lastLoginTime;
+  // Whoever asks while it is pending shares it.
   RoutineHandle request;
 };
 

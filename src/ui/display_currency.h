@@ -1,15 +1,14 @@
 #pragma once
 
+#include "foundation/events/q_event_manager.h"
 #include "foundation/nodes/node.h"
 
 namespace drophop {
 
-class Text;
-struct Q_EventParams;
-
 // The counters bar: the three balances, the countdown to the next free ball, and the two small cash-out hints.
 class DisplayCurrency : public Vrex::Node {
  public:
+  Handle<Button> btnCoin, btnMoney, btnBall;
   Handle<Text> txtCoin, txtMoney, txtBall, txtBallCd;
   // Where flying gains land.
   Handle<Object> coinIcon, moneyIcon, ballIcon;
@@ -25,6 +24,13 @@ class DisplayCurrency : public Vrex::Node {
 
  private:
   void OnCreate() override;
+
+  void RefreshCoin(const Q_Event& = {});
+  void RefreshMoney(const Q_Event& = {});
+  void RefreshBall(const Q_Event& = {});
+  void RefreshBallCd(const Q_Event& event);
+  Routine PlayHints();
+  static Routine PlayHint(Handle<Vrex::Node> hint);
 };
 
 }  // namespace drophop

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "foundation/nodes/screen.h"
+#include "foundation/nodes/page.h"
 
 namespace drophop {
 
-class Text;
-
 // Covers the game while it starts. Much of the board waits for it to close: see `UIManager::IsLoadingClosed`.
-class LoadingUI : public Vrex::Screen {
+class LoadingUI : public Vrex::Screens::Screen {
  public:
   Handle<Vrex::Node> img_value;
   Handle<Text> txt_v;
