@@ -52,7 +52,6 @@ class BottomSlotsManager : public Component {
   Routine DecideLayout();
   bool TryPlanB();
   void SetBottomHoleType(const std::array<SlotsProp, 3>& prizes);
-  void SetBottomHoleMoney(int cents);
   bool JundgeHoleIsCotainElement(SlotsType type) const;
   Routine JetBall(int count);
 

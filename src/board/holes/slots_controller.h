@@ -10,9 +10,7 @@
 
 namespace drophop {
 
-namespace Vrex {
 class EffNode;
-}
 
 // One bottom hole. It shows a prize, pays it to the ball that falls in, and then draws the next.
 class SlotsController : public Component {
@@ -26,7 +24,7 @@ class SlotsController : public Component {
   // On a canvas, at `txtQtyOffset` world units from the hole.
   Handle<Text> txtQty;
   Vec2 txtQtyOffset{0, 0};
-  Handle<Vrex::EffNode> psInHole, psInHoleContinue, psInHoleArrow;
+  Handle<EffNode> psInHole, psInHoleContinue, psInHoleArrow;
   // Lit: one third of a slot-machine spin.
   bool isTriggerSlot = false;
 
