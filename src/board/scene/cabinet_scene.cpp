@@ -62,11 +62,11 @@ Template Ball(std::string_view sprite, float radius, float bounciness, Color hal
     ball.tag = BallController::Tag;
     kit::Glow(ball, {0, 0}, radius * 5, halo);
     kit::Picture(ball, "face", sprite, {.size = {radius * 2.3f, 0}});
-    auto& body = ball.Add<Body>(Shape::Circle(radius),
-                                Body::Options{.material = {.friction = 0.05f, .bounciness = bounciness},
-                                              .mass = 0.5f,
-                                              .linearDamping = 0.1f,
-                                              .maxSpeed = 11});
+    auto& body =
+        ball.Add<Body>(Shape::Circle(radius), Body::Options{.material = {.friction = 0.05f, .bounciness = bounciness},
+                                                            .mass = 0.5f,
+                                                            .linearDamping = 0.1f,
+                                                            .maxSpeed = 11});
     ball.Add<BallController>().rBody = body;
   };
 }

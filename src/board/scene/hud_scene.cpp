@@ -20,31 +20,40 @@ Object& AddHand(Object& parent, Vec2 at, float width) {
 
 void AddDarkText(Object& parent, std::string text, Vec2 at, Vec2 room, float size) {
   kit::Label(parent, "text",
-             {.text = std::move(text), .at = at, .size = size, .room = room, .color = kit::color::Ink, .outline = kit::color::None});
+             {.text = std::move(text),
+              .at = at,
+              .size = size,
+              .room = room,
+              .color = kit::color::Ink,
+              .outline = kit::color::None});
 }
 
 Button& AddPowerBallEntry(Object& hud) {
   constexpr float Size = layout::SideButtonSize;
   Object& entry = hud.AddChild("btnPowerBall", layout::PowerBallEntry, {Size, Size});
-  kit::Picture(entry, "Light", Sprite("fx/rays"), {.size = {260, 260}, .color = kit::color::Gold}).object.SetActive(false);
+  kit::Picture(entry, "Light", Sprite("fx/rays"), {.size = {260, 260}, .color = kit::color::Gold})
+      .object.SetActive(false);
   kit::Plate(entry, "face", {0, 0}, {Size, Size + 6},
              {.tone = kit::tone::Purple, .radius = kit::Pill, .rim = kit::color::Gold, .depth = 11});
   kit::Picture(entry, "icon", Sprite("board/prizes/powerball"), {.at = {0, 6}, .size = {104, 104}});
 
   const Rect room = layout::PowerBallTitle;
-  Text& title = kit::Label(entry, "title",
-                           {.at = room.Centre() - layout::PowerBallEntry, .size = 29, .room = room.Size(), .color = kit::color::Gold});
+  Text& title = kit::Label(
+      entry, "title",
+      {.at = room.Centre() - layout::PowerBallEntry, .size = 29, .room = room.Size(), .color = kit::color::Gold});
   title.style.wrap = true;
   title.style.lineSpacing = 1;
 
-  Object& info = kit::Plate(entry, "info", {-56, 50}, {42, 42},
-                            {.tone = kit::tone::Green, .radius = kit::Pill, .rim = kit::color::White, .rimWidth = 3, .depth = 0})
-                     .object;
+  Object& info =
+      kit::Plate(entry, "info", {-56, 50}, {42, 42},
+                 {.tone = kit::tone::Green, .radius = kit::Pill, .rim = kit::color::White, .rimWidth = 3, .depth = 0})
+          .object;
   kit::Label(info, "mark", {.text = "$", .size = 28, .outline = kit::tone::Green.edge});
 
-  Object& tips = kit::Plate(entry, "Tips", {46, 56}, {96, 44},
-                            {.tone = kit::tone::Red, .radius = kit::Pill, .rim = kit::color::White, .rimWidth = 3, .depth = 0})
-                     .object;
+  Object& tips =
+      kit::Plate(entry, "Tips", {46, 56}, {96, 44},
+                 {.tone = kit::tone::Red, .radius = kit::Pill, .rim = kit::color::White, .rimWidth = 3, .depth = 0})
+          .object;
   kit::Label(tips, "text", {.text = "FREE", .size = 26, .outline = kit::tone::Red.edge});
   tips.SetActive(false);
   return entry.Add<Button>();
@@ -102,7 +111,8 @@ void BuildCollectorBar(Object& overlay) {
   const Rect room = layout::CollectorBar;
   bar.processBar = kit::ProgressBar(bar.object, "processBar", room.Centre(), room.Size());
   bar.processText = kit::Label(bar.object, "processText", {.at = room.Centre(), .size = 42});
-  kit::Picture(bar.object, "icon", Sprite("board/prizes/balls"), {.at = room.At({0, 0.5f}) - Vec2{42, 0}, .size = {100, 0}});
+  kit::Picture(bar.object, "icon", Sprite("board/prizes/balls"),
+               {.at = room.At({0, 0.5f}) - Vec2{42, 0}, .size = {100, 0}});
 
   const Vec2 size = layout::FireButton.Size();
   Object& pipe = bar.object.AddChild("pipe", layout::FireButton.Centre());
@@ -140,7 +150,7 @@ void BuildBoardHud(const Layers& layers, Object& board) {
   ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "Keep going!\nGoal: 5,000,000");
   ui.moneyTips = AddCashOutTip(tips, "moneyTips", 48, "Keep going!\nGoal: $100");
 
-  for (const Vec2 place : {layout::PowerBallEntry, layout::AdButton, layout::ScratchCardEntrance}) {
+  for (const Vec2& place : {layout::PowerBallEntry, layout::AdButton, layout::ScratchCardEntrance}) {
     ui.IconWorldPos.emplace_back(board.AddChild("iconWorldPos", layout::ToWorld(place)));
   }
 }
