@@ -1,0 +1,50 @@
+#include "platform/render/offscreen.h"
+
+#include <SDL_image.h>
+
+#include "platform/core/error.h"
+#include "platform/render/sdl_painter.h"
+
+namespace drophop {
+namespace {
+
+template <class T>
+T* Made(T* thing) {
+  if (!thing) throw FatalError(fmt::format("cannot draw off screen: {}", SDL_GetError()));
+  return thing;
+}
+
+}  // namespace
+
+struct Offscreen::Parts {
+  explicit Parts(PixelSize size)
+      : surface(Made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888))),
+        renderer(Made(SDL_CreateSoftwareRenderer(surface.get()))),
+        painter(*renderer) {}
+
+  SdlPointer<SDL_Surface> surface;
+  SdlPointer<SDL_Renderer> renderer;
+  SdlPainter painter;
+};
+
+Offscreen::Offscreen(PixelSize size) : parts(std::make_unique<Parts>(size)) {}
+
+Offscreen::~Offscreen() = default;
+
+void Offscreen::Draw() {
+  parts->painter.DrawScene();
+  SDL_RenderFlush(parts->renderer.get());
+}
+
+Color Offscreen::PixelAt(PixelSize point) const {
+  const SDL_Surface& surface = *parts->surface;
+  return Color::Rgb(static_cast<const uint32_t*>(surface.pixels)[point.y * surface.pitch / 4 + point.x]);
+}
+
+void Offscreen::SavePng(const std::string& path) const {
+  if (IMG_SavePNG(parts->surface.get(), path.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", path, IMG_GetError()));
+  }
+}
+
+}  // namespace drophop

@@ -1,0 +1,208 @@
+#include "platform/render/sdl_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/vector_relational.hpp>
+
+#include "platform/render/fonts.h"
+#include "platform/ui/display.h"
+#include "platform/ui/graphic.h"
+
+namespace drophop {
+namespace {
+
+constexpr Rect Whole{{0, 0}, {1, 1}};
+constexpr Color Bars = Color::Rgb(0x0E0630);
+constexpr float Invisible = 0.5f / 255;
+constexpr int LargestRaster = 4096;
+// The texture cache may hold this many screens' worth of pixels.
+constexpr size_t CachedScreens = 14;
+// An object that is scaled up further than this is rasterised at twice the size; a pulse stays below it.
+constexpr float LargestMagnification = 1.4f;
+
+SDL_Rect Rounded(const Rect& rect) {
+  const PixelSize first = glm::round(rect.min);
+  const PixelSize end = glm::round(rect.max);
+  return {first.x, first.y, end.x - first.x, end.y - first.y};
+}
+
+bool IsUpright(const Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0 && map.xAxis.x > 0 && map.yAxis.y < 0; }
+
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer)
+    : renderer(renderer), isSoftware(IsSoftware(renderer)), textures(renderer) {}
+
+void SdlPainter::DrawScene() {
+  if (std::exchange(canvasScale, Display::Scale()) != Display::Scale()) {
+    textures.Clear();
+    Fonts::Get().DropGlyphs();
+  }
+  const Pixel bars = Pixel::From(Bars);
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  SDL_SetRenderDrawColor(&renderer, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(&renderer);
+  clip = {};
+
+  PlaceScene(placements);
+  for (const Placement& placement : placements) {
+    if (!placement.graphic || placement.alpha * placement.graphic->color.a < Invisible) continue;
+    if (placement.clip.IsEmpty()) continue;
+    Begin(placement);
+    placement.graphic->Draw(*this);
+  }
+  textures.EndFrame(static_cast<size_t>(Display::Size().x * Display::Size().y) * 4 * CachedScreens);
+}
+
+void SdlPainter::Begin(const Placement& placement) {
+  current = &placement;
+  const Affine canvasToWindow = Display::CanvasToWindow();
+  toWindow = canvasToWindow * placement.toCanvas;
+
+  density = placement.unit * canvasScale;
+  const float drawn = std::max(glm::length(toWindow.xAxis), glm::length(toWindow.yAxis));
+  for (int doublings = 0; doublings < 2 && drawn > density * LargestMagnification; ++doublings) density *= 2;
+
+  if (std::exchange(clip, placement.clip) == placement.clip) return;
+  const SDL_Rect pixels = Rounded(canvasToWindow.Bounds(clip));
+  SDL_RenderSetClipRect(&renderer, &pixels);
+}
+
+bool SdlPainter::IsOutOfSight(const Rect& rect) const {
+  return current->toCanvas.Bounds(rect).Intersection(clip).IsEmpty();
+}
+
+PixelSize SdlPainter::RasterSize(Vec2 size) const {
+  return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster});
+}
+
+Color SdlPainter::Shaded(Color color) const {
+  return {color.r * current->shade, color.g * current->shade, color.b * current->shade, color.a * current->alpha};
+}
+
+void SdlPainter::DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) {
+  if (rect.IsEmpty() || IsOutOfSight(rect)) return;
+  const Rect shown{rect.At(look.part.min), rect.At(look.part.max)};
+  if (!sprite && look.sweep >= 1 && IsUpright(toWindow)) return FillRect(shown, look);
+  if (sprite && sprite.GetSource().border > 0) return DrawSliced(sprite, shown, look);
+
+  const TextureCache::Entry& entry = textures.ForSprite(sprite, RasterSize(rect.Size()), look.grey);
+  if (look.sweep < 1) return DrawSweep(entry, rect, look);
+  Blit(entry, look.part, shown, toWindow, look, look.part != Whole);
+}
+
+void SdlPainter::DrawParticle(Sprite sprite, Vec2 size, const Affine& pose, const SpriteLook& look) {
+  const Rect rect = Rect::Around({0, 0}, size);
+  if (look.color.a < Invisible || IsOutOfSight(pose.Bounds(rect))) return;
+  Blit(textures.ForSprite(sprite, RasterSize(size), false), Whole, rect, toWindow * pose, look, false);
+}
+
+void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) {
+  // No text reaches further than this from its rectangle, so one that is far out of sight is never rasterised.
+  const float reach = style.size * static_cast<float>(text.size());
+  if (IsOutOfSight({rect.min - reach, rect.max + reach})) return;
+
+  const TextureCache::Entry& entry = textures.ForText(text, style, rect.Size(), color.WithAlpha(1), density);
+  const Vec2 share{static_cast<float>(style.align) / 2, static_cast<float>(style.verticalAlign) / 2};
+  const Vec2 inset = (rect.Size() - entry.extent) * share;
+  const Vec2 topLeft{rect.min.x + inset.x, rect.max.y - inset.y};
+  const Rect area{topLeft + Vec2{entry.area.min.x, -entry.area.max.y},
+                  topLeft + Vec2{entry.area.max.x, -entry.area.min.y}};
+  if (!IsOutOfSight(area)) Blit(entry, Whole, area, toWindow, {.color = Color{}.WithAlpha(color.a)}, false);
+}
+
+void SdlPainter::DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color color) {
+  if (rect.IsEmpty() || IsOutOfSight(rect)) return;
+  Blit(textures.ForMasked(sprite, mask, RasterSize(rect.Size())), Whole, rect, toWindow, {.color = color}, false);
+}
+
+void SdlPainter::FillRect(const Rect& rect, const SpriteLook& look) {
+  const Pixel color = Pixel::From(Shaded(look.color));
+  const SDL_Rect pixels = Rounded(toWindow.Bounds(rect));
+  SDL_SetRenderDrawBlendMode(&renderer, look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(&renderer, &pixels);
+}
+
+void SdlPainter::DrawSliced(Sprite sprite, const Rect& rect, const SpriteLook& look) {
+  const TextureCache::Entry& entry = textures.ForSprite(sprite, RasterSize(sprite.Size()), look.grey);
+  // At least one pixel is left in the middle, to be stretched.
+  const Vec2 share = glm::min(sprite.GetSource().border / sprite.Size(), 0.5f - 1.f / Vec2(entry.size));
+  const Vec2 border = glm::min(share * sprite.Size(), rect.Size() / 2.f);
+  const std::array<Vec2, 4> from{Whole.min, share, 1.f - share, Whole.max};
+  const std::array<Vec2, 4> to{rect.min, rect.min + border, rect.max - border, rect.max};
+  for (size_t y = 0; y < 3; ++y) {
+    for (size_t x = 0; x < 3; ++x) {
+      Blit(entry, {{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}},
+           {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}}, toWindow, look, true);
+    }
+  }
+}
+
+void SdlPainter::DrawSweep(const TextureCache::Entry& entry, const Rect& rect, const SpriteLook& look) {
+  const Pixel color = Pixel::From(Shaded(look.color));
+  const auto vertex = [&](Vec2 share) {
+    const Vec2 point = toWindow * rect.At(share);
+    return SDL_Vertex{{point.x, point.y}, {color.r, color.g, color.b, color.a}, {share.x, 1 - share.y}};
+  };
+  const auto onEdge = [&](float turn) {
+    const Vec2 heading = Direction(90 - 360 * turn);
+    return vertex(glm::clamp(0.5f + heading / (2 * std::max(std::abs(heading.x), std::abs(heading.y))), 0.f, 1.f));
+  };
+  // A fan of eighths, each of which lies along one side of the rectangle.
+  constexpr float Eighth = 0.125f;
+  std::vector<SDL_Vertex> fan;
+  for (float turn = 0; turn < look.sweep; turn += Eighth) {
+    fan.insert(fan.end(), {vertex({0.5f, 0.5f}), onEdge(turn), onEdge(std::min(turn + Eighth, look.sweep))});
+  }
+  SDL_SetTextureBlendMode(entry.texture.get(), look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(&renderer, entry.texture.get(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+}
+
+void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const Rect& rect, const Affine& map,
+                      const SpriteLook& look, bool mayRound) {
+  const Vec2 pixels = entry.size;
+  const SDL_Rect source =
+      Rounded({Vec2{part.min.x, 1 - part.max.y} * pixels, Vec2{part.max.x, 1 - part.min.y} * pixels});
+  Vec2 size = rect.Size() * Vec2{glm::length(map.xAxis), glm::length(map.yAxis)};
+  if (source.w <= 0 || source.h <= 0 || size.x < 0.5f || size.y < 0.5f) return;
+
+  SDL_Texture* texture = entry.texture.get();
+  const Pixel color = Pixel::From(Shaded(look.color));
+  const bool covers = entry.isOpaque && color.a == 255 && IsUpright(map);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureBlendMode(texture, look.additive ? SDL_BLENDMODE_ADD
+                                   : covers      ? SDL_BLENDMODE_NONE
+                                                 : SDL_BLENDMODE_BLEND);
+
+  // A picture at its own size lands on whole pixels, where it is sharp and quickest to draw.
+  const Vec2 sourceSize(source.w, source.h);
+  const bool isOwnSize = !mayRound && glm::all(glm::lessThan(glm::abs(size - sourceSize), Vec2(0.6f)));
+  if (isOwnSize) size = sourceSize;
+  Rect area = Rect::Around(map * rect.Centre(), size);
+  if (isOwnSize) {
+    area.min = glm::round(area.min);
+    area.max = area.min + size;
+  } else if (mayRound || isSoftware) {
+    area = {glm::round(area.min), glm::round(area.max)};
+  }
+  if (area.IsEmpty()) return;
+
+  const SDL_FRect target{area.min.x, area.min.y, area.Size().x, area.Size().y};
+  if (IsUpright(map)) {
+    SDL_RenderCopyF(&renderer, texture, &source, &target);
+  } else {
+    // The window's y runs down, so a map that does not mirror has a negative determinant.
+    SDL_RenderCopyExF(&renderer, texture, &source, &target, Degrees(std::atan2(map.xAxis.y, map.xAxis.x)), nullptr,
+                      map.Determinant() > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  }
+}
+
+}  // namespace drophop

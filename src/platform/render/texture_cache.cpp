@@ -1,0 +1,100 @@
+#include "platform/render/texture_cache.h"
+
+#include <algorithm>
+
+#include "platform/core/error.h"
+#include "platform/render/paint_mask.h"
+
+namespace drophop {
+namespace {
+
+// Counters make a new text with every change; past this many entries the stale ones go, however small they are.
+constexpr size_t MostEntries = 1200;
+
+size_t Bytes(const TextureCache::Entry& entry) { return static_cast<size_t>(entry.size.x * entry.size.y) * 4; }
+
+const void* Source(Sprite sprite) { return sprite ? &sprite.GetSource() : nullptr; }
+
+Bitmap Rasterise(Sprite sprite, PixelSize size) {
+  return sprite ? RasteriseSprite(sprite.GetSource(), size) : Bitmap(size, Pixel::From({}));
+}
+
+}  // namespace
+
+template <class... Parts>
+TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... parts) {
+  key = text;
+  (key.append(reinterpret_cast<const char*>(&parts), sizeof parts), ...);
+  Entry& entry = entries[key];
+  entry.lastFrame = frame;
+  return entry;
+}
+
+const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size, bool grey) {
+  Entry& entry = Find({}, Source(sprite), size, grey, 'S');
+  if (entry.texture) return entry;
+  Bitmap bitmap = Rasterise(sprite, size);
+  if (grey) bitmap.TurnGrey();
+  Upload(entry, bitmap);
+  return entry;
+}
+
+const TextureCache::Entry& TextureCache::ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color,
+                                                 float density) {
+  Entry& entry = Find(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing,
+                      style.wrap, style.shrinkToFit, style.richText, room, Pixel::From(color), density, 'T');
+  if (entry.texture) return entry;
+  const TextLayout layout = LayOutText(text, style, room);
+  const TextRaster raster = RasteriseText(layout, style, color, density);
+  entry.extent = layout.extent;
+  entry.area = raster.area;
+  Upload(entry, raster.bitmap);
+  return entry;
+}
+
+const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
+  Entry& entry = Find({}, Source(sprite), size, mask.Id(), 'M');
+  if (entry.texture && entry.revision == mask.Revision()) return entry;
+  if (!entry.texture) entry.cover = Rasterise(sprite, size);
+  Bitmap cut = entry.cover;
+  for (int y = 0; y < size.y; ++y) {
+    const int row = (size.y - 1 - y) * mask.Size().y / size.y;
+    for (int x = 0; x < size.x; ++x) {
+      uint8_t& alpha = cut.At(x, y).a;
+      alpha = static_cast<uint8_t>(alpha * (255 - mask.At(x * mask.Size().x / size.x, row)) / 255);
+    }
+  }
+  entry.revision = mask.Revision();
+  Upload(entry, cut);
+  return entry;
+}
+
+void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
+  if (!entry.texture) {
+    entry.texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, bitmap.size.x,
+                                          bitmap.size.y));
+    if (!entry.texture) throw FatalError(fmt::format("cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
+  entry.size = bitmap.size;
+  entry.isOpaque = bitmap.IsOpaque();
+}
+
+void TextureCache::EndFrame(size_t budgetBytes) {
+  size_t total = 0;
+  for (const auto& [name, entry] : entries) total += Bytes(entry);
+  if (total > budgetBytes || entries.size() > MostEntries) {
+    // The older half goes, so that the next clean-up is far off.
+    std::vector<uint64_t> ages;
+    for (const auto& [name, entry] : entries) ages.push_back(entry.lastFrame);
+    const auto middle = ages.begin() + std::ssize(ages) / 2;
+    std::ranges::nth_element(ages, middle);
+    std::erase_if(entries, [&](const auto& named) {
+      return named.second.lastFrame <= *middle && named.second.lastFrame != frame;
+    });
+  }
+  ++frame;
+}
+
+}  // namespace drophop

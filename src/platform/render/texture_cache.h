@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/raster.h"
+#include "platform/render/sdl_pointer.h"
+
+namespace drophop {
+
+class PaintMask;
+
+// Rasterises each picture and text once for the size at which it is drawn, and lets go of those that have not been
+// drawn for the longest when they take too much memory.
+class TextureCache {
+ public:
+  struct Entry {
+    SdlPointer<SDL_Texture> texture;
+    PixelSize size{0, 0};
+    bool isOpaque = false;
+    uint64_t lastFrame = 0;
+    // For a text: the block's size, and what the texture covers, measured as in `TextRaster`.
+    Vec2 extent{0, 0};
+    Rect area;
+    // For a masked picture: the picture, and the revision of the mask that has been cut out of it.
+    Bitmap cover;
+    uint64_t revision = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
+
+  // An empty sprite is plain white.
+  const Entry& ForSprite(Sprite sprite, PixelSize size, bool grey);
+  const Entry& ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
+  const Entry& ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size);
+
+  void EndFrame(size_t budgetBytes);
+  void Clear() { entries.clear(); }
+
+ private:
+  // The entry for the bytes of `parts`; its texture is null when it is new.
+  template <class... Parts>
+  Entry& Find(std::string_view text, const Parts&... parts);
+  void Upload(Entry& entry, const Bitmap& bitmap);
+
+  SDL_Renderer& renderer;
+  std::unordered_map<std::string, Entry> entries;
+  // Kept between look-ups so that they allocate nothing.
+  std::string key;
+  uint64_t frame = 0;
+};
+
+}  // namespace drophop

@@ -1,0 +1,156 @@
+#include "platform/window/window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/error.h"
+#include "platform/render/sdl_painter.h"
+#include "platform/ui/display.h"
+#include "platform/ui/input.h"
+
+namespace drophop {
+namespace {
+
+constexpr PixelSize SmallestSize{180, 320};
+constexpr int LargestSide = 8192;
+constexpr int IconSide = 128;
+constexpr float DesktopShare = 0.9f;
+
+// SDL's video system, for as long as it lives. SDL also turns SIGINT and SIGTERM into a request to quit.
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The software renderer is the way out for a machine whose graphics driver is broken, so it must not load it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!hasDisplay) throw FatalError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Left to itself, SDL would fall back to a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("no display: {}", SDL_GetError()));
+  }
+  ~Video() { SDL_Quit(); }
+};
+
+PixelSize SizeForDesktop() {
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float steps = std::min(static_cast<float>(desktop.w) / 9, static_cast<float>(desktop.h) / 16) * DesktopShare;
+  return glm::max(PixelSize{9, 16} * static_cast<int>(steps), SmallestSize);
+}
+
+SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window) throw FatalError(fmt::format("cannot open a window: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+  return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window& window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) throw FatalError(fmt::format("cannot draw in the window: {}", SDL_GetError()));
+  return renderer;
+}
+
+}  // namespace
+
+struct Window::Parts {
+  Parts(const std::string& title, std::optional<PixelSize> size)
+      : window(OpenWindow(title, size ? *size : SizeForDesktop())),
+        renderer(OpenRenderer(*window)),
+        painter(*renderer) {}
+
+  Video video;
+  SdlPointer<SDL_Window> window;
+  SdlPointer<SDL_Renderer> renderer;
+  SdlPainter painter;
+};
+
+Window::Window(const std::string& title, std::optional<PixelSize> size) : parts(std::make_unique<Parts>(title, size)) {
+  SDL_ShowWindow(parts->window.get());
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(Sprite icon) {
+  Bitmap bitmap = RasteriseSprite(icon.GetSource(), {IconSide, IconSide});
+  const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), IconSide, IconSide, 32,
+                                                                           IconSide * 4, SDL_PIXELFORMAT_BGRA32));
+  SDL_SetWindowIcon(parts->window.get(), surface.get());
+}
+
+PixelSize Window::DrawableSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(parts->renderer.get(), &size.x, &size.y);
+  return size;
+}
+
+void Window::HandleEvents(bool block) {
+  SDL_Event event;
+  if (block && SDL_WaitEvent(&event)) Handle(event);
+  while (SDL_PollEvent(&event)) Handle(event);
+  if (!isMinimised && DrawableSize() != Display::WindowSize()) Display::Resize(DrawableSize());
+}
+
+void Window::Present() {
+  parts->painter.DrawScene();
+  SDL_RenderPresent(parts->renderer.get());
+}
+
+void Window::Handle(const SDL_Event& event) {
+  using enum InputEvent::Kind;
+  switch (event.type) {
+    case SDL_QUIT: isClosing = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+    case SDL_RENDER_DEVICE_RESET: parts->painter.DropTextures(); break;
+    case SDL_MOUSEMOTION: Input::Queue({.kind = Move, .position = ToPixels(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      Input::Queue({.kind = event.button.state == SDL_PRESSED ? Down : Up,
+                    .position = ToPixels(event.button.x, event.button.y)});
+      break;
+    case SDL_MOUSEWHEEL: Input::Queue({.kind = Wheel, .notches = event.wheel.preciseY}); break;
+    case SDL_TEXTINPUT: Input::Queue({.kind = Text, .text = event.text.text}); break;
+    case SDL_KEYDOWN: HandleKey(event); break;
+    default: break;
+  }
+}
+
+void Window::HandleWindowEvent(int change) {
+  if (change == SDL_WINDOWEVENT_LEAVE) Input::Queue({.kind = InputEvent::Kind::Leave});
+  isMinimised = (SDL_GetWindowFlags(parts->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+  const SDL_Keysym& key = event.key.keysym;
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) {
+    const SdlPointer<char> clipboard(SDL_GetClipboardText());
+    if (clipboard) Input::Queue({.kind = InputEvent::Kind::Text, .text = clipboard.get()});
+  } else {
+    Input::Queue({.kind = InputEvent::Kind::Key, .text = SDL_GetKeyName(key.sym)});
+  }
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+  PixelSize points;
+  SDL_GetWindowSize(parts->window.get(), &points.x, &points.y);
+  return Vec2(x, y) * Vec2(DrawableSize()) / Vec2(glm::max(points, 1));
+}
+
+PixelSize ParseWindowSize(const std::string& text) {
+  PixelSize size;
+  char rest = 0;
+  const bool isPair = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
+  if (!isPair || glm::clamp(size, SmallestSize, PixelSize(LargestSide)) != size) {
+    throw std::invalid_argument(fmt::format("--size wants WIDTHxHEIGHT, from {}x{} to {}x{}, not \"{}\"",
+                                            SmallestSize.x, SmallestSize.y, LargestSide, LargestSide, text));
+  }
+  return size;
+}
+
+}  // namespace drophop
