@@ -1,8 +1,10 @@
 #include "app/game_scene.h"
 
+#include "board/scene/board_scene.h"
 #include "reward/scene/reward_client_scene.h"
 #include "services/scene/services_scene.h"
 #include "ui/scene/layers.h"
+#include "ui/scene/shell_scene.h"
 
 namespace drophop {
 
@@ -12,6 +14,8 @@ void BuildGameScene() {
   const Layers layers;
   BuildRewardClient();
   BuildServices(layers.advert);
+  BuildShell(layers);
+  BuildBoard(layers);
 }
 
 }  // namespace drophop

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <vector>
+
+#include "platform/scene/object.h"
 
 namespace drophop {
 
 // The powerball game's screen.
 class BlColorBallGameUI : public Component {
  public:
+  // The steps of its first-run guide.
+  std::vector<Handle<Object>> guides;
+
   void Show(bool /*autoRun*/) {}
   void Hide() {}
 };

@@ -43,7 +43,15 @@ std::string LabelOf(const SlotsProp& prize) {
   return prize.type == AddCoin || prize.type == AddBall ? std::to_string(prize.addQty) : "";
 }
 
+void ShowInDebugOverlay(size_t hole, SlotsType type) {
+  if (!DebugLogPage::ins) return;
+  const std::array lines{DebugLogPage::ins->Hole1, DebugLogPage::ins->Hole2, DebugLogPage::ins->Hole3};
+  if (hole < lines.size()) lines[hole]->text = fmt::format("洞{}=={}", hole + 1, NameOf(type));
+}
+
 void PlayFor(EffNode& effect, float seconds) {
+  // An earlier play must not cut this one short.
+  effect.StopTweens(false);
   effect.Create(true);
   effect.PlayOnceStop(seconds);
 }
@@ -56,7 +64,7 @@ void SlotsController::Start() {
 
 void SlotsController::SetSlotsProp(const SlotsProp& prize) {
   slotsProp = prize;
-  OVERLAY
+  ShowInDebugOverlay(object.SiblingIndex(), prize.type);
   txtQty->text = LabelOf(prize);
   SetIconAndTip();
 }

@@ -15,7 +15,9 @@ SlotsProp ReadPrize(const Table& entry) {
 
 std::vector<SlotsProp> ReadDrawnRow(const Table& row) {
   std::vector<SlotsProp> prizes = row.List(ReadPrize, 1);
-  const auto isAlwaysOpen = [](const SlotsProp& prize) { return prize.probability > 0 && !IsGeneratePrize(prize.type); };
+  const auto isAlwaysOpen = [](const SlotsProp& prize) {
+    return prize.probability > 0 && !IsGeneratePrize(prize.type);
+  };
   row.Require(std::ranges::any_of(prizes, isAlwaysOpen), "needs a weight above 0 on a prize that is no generate prize");
   return prizes;
 }

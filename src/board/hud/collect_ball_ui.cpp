@@ -85,6 +85,7 @@ void CollectBallUI::AdComplete() {
 
 void CollectBallUI::SetLoading(bool isLoading) {
   fireBtn->SetEnabled(!isLoading);
+  fireBtnLabel->SetActive(!isLoading);
   fireBtnImg->sprite = isLoading ? emptyBtnSpr : normalBtnSpr;
 }
 

@@ -18,6 +18,8 @@ class CollectBallUI : public Component {
 
   Handle<Button> fireBtn;
   Handle<Image> fireBtnImg;
+  // Gives way to the spinner.
+  Handle<Object> fireBtnLabel;
   // The button's picture while it waits for a video, and otherwise.
   Sprite emptyBtnSpr, normalBtnSpr;
   Handle<Image> processBar;

@@ -65,8 +65,9 @@ void ShowCashOutTip(Object& tip, std::string_view showPos, int balance, const Pl
 
 void MainGameUI::Awake() {
   // A powerball guide that was begun counts as finished.
-  if (Player::BlColorBallGuideProgress.Get() > 0) {
-    Player::BlColorBallGuideProgress.Set(static_cast<int>(UIManager::ins->blColorBallGameUI->guides.size()));
+  const Handle<BlColorBallGameUI> powerball = UIManager::ins->blColorBallGameUI;
+  if (powerball && Player::BlColorBallGuideProgress.Get() > 0) {
+    Player::BlColorBallGuideProgress.Set(static_cast<int>(powerball->guides.size()));
   }
   for (const auto& step : guide) step->SetActive(false);
   moneyBigTips->object.SetActive(false);
@@ -112,7 +113,7 @@ void MainGameUI::OnBtnRedeem() {
 void MainGameUI::OnBtnMore() {
   Q_SDK::ButtonTap("btnMore", ButtonScene, "btnMore");
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::ButtonClick);
-  UIManager::ins->popups.moreUI->Show();
+  if (const Handle<MoreUI> more = UIManager::ins->popups.moreUI) more->Show();
   Q_SDK::EventLog(EVENTLOG::MoreUI, "open_from", "click_btn");
 }
 

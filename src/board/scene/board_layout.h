@@ -13,7 +13,7 @@ inline Vec2 ToWorld(Vec2 point) { return point / CanvasUnitsPerWorldUnit + Camer
 
 // The top, under the counters bar (y 810 to 940) and left of its countdown.
 constexpr Rect Ticker{{-510, 756}, {250, 802}};
-// With its lever. Balls should fall in front of it.
+// With its lever. On the backdrop's canvas the balls fall in front of it, and its buttons still take taps.
 constexpr Rect SlotMachine{{-325, 455}, {355, 745}};
 
 // The left column.
@@ -32,7 +32,7 @@ constexpr Vec2 StartSlotLeft{-250, 385}, StartSlotRight{250, 385};
 constexpr Vec2 StartSlotSize{170, 70};
 
 // The field between the walls, from above the first pegs down to the console.
-constexpr Rect Field{{-520, -700}, {520, 335}};
+constexpr Rect Field{{-512, -700}, {512, 335}};
 
 // The console under the field.
 constexpr Rect CollectorBar{{-400, -796}, {200, -732}};
