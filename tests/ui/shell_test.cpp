@@ -79,7 +79,7 @@ TEST_F(Shell, ATransitionEndsOnceHoweverOftenItHasPlayed) {
 
 TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
   constexpr Color Marker{0, 1, 0, 1};
-  for (const PixelSize size : {PixelSize{90, 210}, {150, 200}}) {
+  for (const PixelSize& size : {PixelSize{90, 210}, {150, 200}}) {
     Reset("{}", 1, size);
     Play();
     kit::Group(kit::Layer("marker", 29), "marker").Add<Image>().color = Marker;
