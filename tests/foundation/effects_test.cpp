@@ -95,6 +95,18 @@ TEST_F(Effects, ATallScreenKeepsTheBoardsWidthThroughEveryResize) {
   EXPECT_EQ(camera.fieldOfView, Camera::DefaultFieldOfView);
 }
 
+TEST_F(Effects, AnOutlineKeepsItsWidthInPixels) {
+  Spawn<Camera>();
+  auto& text = Spawn<Text>("7");
+  text.object.SetScale(0.01f);
+  text.object.Add<Q_TextMeshOutline>().resolutionDependant = true;
+  for (auto [size, units] : {std::pair{PixelSize{270, 480}, 4.0}, {{1080, 1920}, 2.0}}) {
+    Display::Resize(size);
+    scene.Tick();
+    EXPECT_NEAR(text.style.outline, units, 0.01);
+  }
+}
+
 TEST_F(Effects, TheBoxHidesWhileItsFaceIsTurnedAway) {
   Object& face = Spawn<Q_AutoHideByCamera>().object;
   const Object& box = scene.Root().AddChild("Box");
