@@ -20,6 +20,7 @@
 #include "ui/display_currency.h"
 #include "ui/pages/more_ui.h"
 #include "ui/ui_manager.h"
+#include "ui/welcome_ui.h"
 
 namespace drophop {
 namespace {
@@ -42,6 +43,12 @@ constexpr int MaxWheelSpinsWithBubble = 9;
 constexpr double BubbleInterval = 10, FirstBubbleInterval = 20, BubbleRest = 4;
 
 bool IsAmong(int value, const auto& values) { return std::ranges::find(values, value) != values.end(); }
+
+// Behind the welcome gift the guide would go unseen, and its balls could earn the few cents that forfeit the gift.
+bool IsBoardInSight() {
+  const UIManager& ui = *UIManager::ins;
+  return ui.IsLoadingClosed() && !ui.popups.welcomeUI->states.create && !GameManager::ins->effctFlyMask->IsEnabled();
+}
 
 void DropBallUnder(Vec2 screenPoint) { BallManager::ins->DropBall(Camera::main->ScreenToWorld(screenPoint).x); }
 
@@ -148,7 +155,7 @@ void MainGameUI::OfferBalls() {
 
 // The pointer bobs twice, and each time drops a ball that costs the player nothing.
 Routine MainGameUI::SyncShowGuide() {
-  co_await Until([] { return UIManager::ins->IsLoadingClosed(); });
+  co_await Until(&IsBoardInSight);
   const int progress = std::max(Player::MainGameGuideProgress.Get(), 0);
   if (progress >= std::ssize(guide)) co_return;
 
