@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "foundation/bare_scene.h"
 #include "foundation/effects/q_auto_destroy.h"
 #include "foundation/effects/q_auto_hide_by_camera.h"
 #include "foundation/effects/q_camera_fixed.h"
@@ -10,6 +9,7 @@
 #include "foundation/effects/ui_currency_collect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {
@@ -93,6 +93,18 @@ TEST_F(Effects, ATallScreenKeepsTheBoardsWidthThroughEveryResize) {
   }
   Display::Resize({768, 1024});
   EXPECT_EQ(camera.fieldOfView, Camera::DefaultFieldOfView);
+}
+
+TEST_F(Effects, AnOutlineKeepsItsWidthInPixels) {
+  Spawn<Camera>();
+  auto& text = Spawn<Text>("7");
+  text.object.SetScale(0.01f);
+  text.object.Add<Q_TextMeshOutline>().resolutionDependant = true;
+  for (auto [size, units] : {std::pair{PixelSize{270, 480}, 4.0}, {{1080, 1920}, 2.0}}) {
+    Display::Resize(size);
+    scene.Tick();
+    EXPECT_NEAR(text.style.outline, units, 0.01);
+  }
 }
 
 TEST_F(Effects, TheBoxHidesWhileItsFaceIsTurnedAway) {

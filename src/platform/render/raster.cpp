@@ -41,7 +41,7 @@ void Stamp(Bitmap& bitmap, const Fonts::Glyph& glyph, PixelSize pen, Pixel color
   const PixelSize end = glm::min(glyph.coverage.size, bitmap.size - corner);
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      const int cover = glyph.coverage.At(x, y).a;
+      const int cover = glyph.coverage.At(x, y).a * color.a / 255;
       if (cover == 0) continue;
       Pixel& pixel = bitmap.At(corner.x + x, corner.y + y);
       const int under = pixel.a * (255 - cover) / 255;
