@@ -19,7 +19,7 @@ struct Note {
   float size, tilt;
 };
 
-constexpr Note Notes[] = {{{-125, 255}, 190, 38}, {{125, 265}, 190, -22}, {{0, 320}, 250, 8}};
+constexpr Note Notes[] = {{{-115, 255}, 190, 30}, {{115, 255}, 190, -40}, {{0, 285}, 250, 0}};
 
 // A box that drops in, wriggles, and bursts open with banknotes.
 ClipPlayer& BuildGift(Object& page, Vec2 foot) {
