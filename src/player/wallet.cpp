@@ -85,7 +85,7 @@ void GameManager::AddCoin(int addValue, std::string_view from) {
   });
   Dim();
   Play(AUDIOTYPE::MoreCoins);
-  effectCoinsPool->Scatter(DrawIconCount(), *Counters().coinIcon,
+  effectCoinsPool->ObjFlyToTargetAni(DrawIconCount(), *Counters().coinIcon,
                            {.lastDeparts = [this] { FadeMask(); }, .lastLands = credit});
   Q_SDK::TaEventLog("bigCoin", {{"todayGetBigCoinTimes", Player::TodayGetBigCoinTimes.Add(1)},
                                 {"addValue", addValue},
@@ -123,7 +123,7 @@ void GameManager::AddBall(int addValue, bool isShowEffect, std::string_view from
       UIManager::ins->ShowAddValueNumText(std::to_string(addValue), *UIManager::ins->ballsNumTextParent);
     });
     Dim();
-    effectBallsPool->Scatter(DrawIconCount(), *Counters().ballIcon,
+    effectBallsPool->ObjFlyToTargetAni(DrawIconCount(), *Counters().ballIcon,
                              {.lastDeparts = [this] { FadeMask(); }, .lastLands = credit, .anyLands = landingSound});
     Q_SDK::TaEventLog("bigBall", {{"todayGetBallTimes", Player::TodayGetBallTimes.Get()},
                                   {"addValue", addValue},
@@ -132,7 +132,7 @@ void GameManager::AddBall(int addValue, bool isShowEffect, std::string_view from
                                   {"todayOnlineTime", Player::TodayOnlineTime.Get()}});
   } else if (addValue > 0) {
     const Action credit = Landing([addValue, action] { CommitBalls(addValue, action); });
-    effectBallsPool->Row(addValue, RowOrigin(triggerIndex, bottomSlotIndex), *Counters().ballIcon,
+    effectBallsPool->RowObjToTargetAni(addValue, RowOrigin(triggerIndex, bottomSlotIndex), *Counters().ballIcon,
                          {.lastLands = credit, .anyLands = landingSound});
   }
   Player::TodayGetBallTimes.Add(1);
@@ -174,6 +174,13 @@ bool GameManager::isCanGenerateIceMoney() { return Player::Money.Get() <= 9000; 
 void GameManager::ReportBalances() {
   Q_SDK::TaSetUserProperties({{"curCoin", Player::Coin.Get()}});
   Q_SDK::TaSetUserProperties({{"curMoney", Player::Money.Get()}});
+}
+
+Object& GameManager::GetImgObj(Sprite spr, Object& parent, Vec2 origin, float scaleRation) {
+  Object& picture = parent.AddChild("image", origin, spr.Size());
+  picture.Add<Image>(spr);
+  picture.SetScale(scaleRation);
+  return picture;
 }
 
 void GameManager::Dim() {

@@ -1,6 +1,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/image.h"
 #include "support/returning_player.h"
 #include "ui/effects/icon_pool.h"
 

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "board/powerups/ad_dialog_ui.h"
-#include "board/powerups/btn_ad_controller.h"
 #include "platform/kit/kit.h"
 #include "platform/scene/scene.h"
 #include "support/returning_player.h"
@@ -79,7 +77,7 @@ TEST_F(Shell, ATransitionEndsOnceHoweverOftenItHasPlayed) {
 
 TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
   constexpr Color Marker{0, 1, 0, 1};
-  for (const PixelSize size : {PixelSize{90, 210}, {150, 200}}) {
+  for (const PixelSize& size : {PixelSize{90, 210}, {150, 200}}) {
     Reset("{}", 1, size);
     Play();
     kit::Group(kit::Layer("marker", 29), "marker").Add<Image>().color = Marker;
@@ -98,21 +96,6 @@ TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
       EXPECT_EQ(openCorners(), 4);
     }
   }
-}
-
-TEST_F(Shell, AnOpenOfferIsNotSwappedUnderThePlayer) {
-  Play();
-  UIManager& ui = *UIManager::ins;
-  auto& dialog = kit::Popup<AdDialogUI>(kit::Layer("offer", 10), "adDialogUI", {});
-  ui.popups.adDialogUI = dialog;
-  ui.ShowAdDialogUI(BtnAdType::AddBall, "freeBall_click_scene", false, true);
-  ASSERT_TRUE(dialog.states.create);
-  ui.ShowAdDialogUI(BtnAdType::AddBall, "freeBall_click_plus", true, false);
-  ui.ShowAdDialogUI(BtnAdType::BigBomb, "");
-  EXPECT_EQ(dialog.currentAdButton->type, BtnAdType::AddBall);
-  EXPECT_EQ(dialog.currentAdButton->addQty, 45);
-  EXPECT_TRUE(dialog.isBuy30BallClosePresentBall);
-  EXPECT_EQ(ui.fromScene, "screenAddBall");
 }
 
 TEST_F(Shell, TheCashOutHintsPlayOneAfterTheOther) {

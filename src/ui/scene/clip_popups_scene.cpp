@@ -35,8 +35,8 @@ Object& AddCurtain(ClipPlayer& skeleton, Clip& clip, Color cloth, Color light) {
 }
 
 Object& AddLotteryBall(Object& parent, int number, Vec2 at, float size, bool isRed) {
-  const Color tint = isRed ? Color::Rgb(0xFF4058) : kit::color::White;
-  Object& ball = kit::Picture(parent, "ball", Sprite("icons/ball"), {.at = at, .size = {size, size}, .color = tint}).object;
+  const Sprite sprite(isRed ? "shell/red_ball" : "icons/ball");
+  Object& ball = kit::Picture(parent, "ball", sprite, {.at = at, .size = {size, size}}).object;
   kit::Label(ball, "number", {.text = std::to_string(number), .size = size * 0.46f, .color = isRed ? kit::color::White : kit::color::Ink, .outline = kit::color::None});
   return ball;
 }

@@ -81,7 +81,7 @@ void BuildCountersBar(Object& canvas, UIManager& ui) {
   bar.txtMoneyTip = bar.nodeMoneyTip->object.GetInChildren<Text>();
 
   ui.coinsNumTextParent = hints.AddChild("coinsNumTextParent", {-290, RowY - 90});
-  ui.ballsNumTextParent = hints.AddChild("ballsNumTextParent", {380, RowY - 110});
+  ui.ballsNumTextParent = hints.AddChild("ballsNumTextParent", {262, RowY - 90});
 }
 
 }  // namespace drophop
