@@ -11,19 +11,22 @@ class PlayerDataManager {
   // Five different white numbers in drawing order, then the red one.
   using Ticket = std::array<int, 6>;
 
- private:
+  // Today, "yyyy-MM-dd", by the server's clock once that is known.
   static std::string ServerDay();
+
+ private:
   static std::string StoredServerDay();
-  static int DrawLimitMoney();
-  static Ticket DrawTicket();
-  static std::vector<int> DrawBigPrizeOrder();
+  static std::string ReadFirstDay(std::string_view key);
+  static int ReadLimitMoney(std::string_view key);
+  static Ticket ReadTicket(std::string_view key);
+  static std::vector<int> ReadBigPrizeOrder(std::string_view key);
 
  public:
   // Balances.
   static inline PlayerPref<int> Coin{"Coin"};
   static inline MoneyPref Money{"Money"};  // cents
   static inline PlayerPref<int> Ball{"Ball", 30};
-  static inline CreatedPref<int> LimitMoney{"LimitMoney", DrawLimitMoney};  // cents
+  static inline CreatedPref<int> LimitMoney{"LimitMoney", ReadLimitMoney};  // cents
 
   // Days and player type.
   static inline PlayerPref<bool> NewPlayer{"NewPlayer", true};
@@ -33,8 +36,8 @@ class PlayerDataManager {
   static inline MirroredPref<int> LoginDays{"LoginDays", OverlayLine::LoginDay};
   static inline PlayerPref<int> ConsecutiveLoginDay{"ConsecutiveLoginDay", 1};
   static inline PerDayPref SameDayOpenTimes{"SameDayOpenTimes"};
-  static inline CreatedPref<std::string> RegisterDateTime{"RegisterDateTime", ServerDay};
-  static inline CreatedPref<std::string> FirstLoginTime{"FirstLoginTime", ServerDay};
+  static inline CreatedPref<std::string> RegisterDateTime{"RegisterDateTime", ReadFirstDay};
+  static inline CreatedPref<std::string> FirstLoginTime{"FirstLoginTime", ReadFirstDay};
   static inline PlayerPref<std::string> PauseTime{
       "PauseTime"};  // a `DateTime` text, empty once the offline reward is paid
   static inline DayDefaultPref LastRegisterPushTime{"LastRegisterPushTime", ServerDay};
@@ -111,7 +114,7 @@ class PlayerDataManager {
   static inline PlayerPref<int> TodayShowBuy45BallTimes{"TodayShowBuy45BallTimes"};
 
   // Powerball.
-  static inline CreatedPref<Ticket> BlColorBallWinNum{"BlColorBall_WinNum", DrawTicket};
+  static inline CreatedPref<Ticket> BlColorBallWinNum{"BlColorBall_WinNum", ReadTicket};
   static inline PlayerPref<int> BlColorBallProgress{"BlCOlorBall_Progress"};
   static inline PlayerPref<int> BlColorBallRunTimes{"BlCOlorBall_RunTimes"};
   static inline PlayerPref<int> BlColorBallGuideProgress{"BlColorBallGuideProgress"};
@@ -129,7 +132,7 @@ class PlayerDataManager {
   static inline PlayerPref<int> TodayTurnplateUseTimes{"TodayTurnplateUseTimes"};
   static inline PlayerPref<int> CumulativeUseTurnplateTimes{"CumulativeUseTurnplateTimes"};
   static inline PlayerPref<bool> IsTrigger95Money{"IsTrigger95Money"};
-  static inline CreatedPref<std::vector<int>> TurnplateBigPrizeOrder{"TurnplateBigPrizeOrder", DrawBigPrizeOrder};
+  static inline CreatedPref<std::vector<int>> TurnplateBigPrizeOrder{"TurnplateBigPrizeOrder", ReadBigPrizeOrder};
   static inline PlayerPref<int> TurnplateBigPrizeIndex{"TurnplateBigPrizeIndex"};
   static inline PlayerPref<int> TurnplateMaxUseMoney{"TurnplateMaxUseMoney"};  // cents
 

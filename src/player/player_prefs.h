@@ -26,16 +26,17 @@ class MoneyPref : private PlayerPref<int> {
   }
 };
 
-// A read-only value that its first read makes and stores.
+// A read-only value that its first read makes and stores, as does a read that finds it unreadable.
 template <class T>
 class CreatedPref {
  public:
-  constexpr CreatedPref(std::string_view key, T (*create)()) : key(key), create(create) {}
-  T Get() const;
+  constexpr CreatedPref(std::string_view key, T (*readOrCreate)(std::string_view key))
+      : key(key), readOrCreate(readOrCreate) {}
+  T Get() const { return readOrCreate(key); }
 
  private:
   std::string_view key;
-  T (*create)();
+  T (*readOrCreate)(std::string_view key);
 };
 
 // A date-time that reads as the start of some day while it is absent. Every read asks for that day, stored entry or

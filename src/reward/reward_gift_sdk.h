@@ -21,7 +21,7 @@ class RewardGiftSDK : public Component {
  public:
   static constexpr int CODE_SUCCESS = 200, CODE_BLOCK = 401, CODE_WARNING = 403;
   // How a fetch ended.
-  static constexpr int64_t NoOutcomeYet = -2, Failed = -1, Succeeded = 0;
+  static constexpr int64_t NoOutcome = -2, Failed = -1, Succeeded = 0;
   using OutcomeCallback = std::function<void(int64_t outcome)>;
 
   static inline Handle<RewardGiftSDK> ins;
@@ -85,7 +85,7 @@ class RewardGiftSDK : public Component {
   std::optional<GiftCard> rewardData;
   std::optional<RankingListData> rankingListData;
   std::string serverDateTime;  // "yyyy-MM-dd" at start-up; empty until the server's clock has answered
-  int64_t GetDataErrorCode = NoOutcomeYet;
+  int64_t GetDataErrorCode = NoOutcome;
   Action FBLoginEvent;
 
  private:
@@ -99,6 +99,9 @@ class RewardGiftSDK : public Component {
   // False when the reply is not a package of that record. One that opens to nothing leaves the record as it is.
   template <class Record>
   bool ReadPackage(const HttpReply& reply, std::optional<Record>& record) const;
+  // The outcome of a fetch; the record changes only on success.
+  template <class Record>
+  int64_t Fetched(const HttpReply& reply, std::optional<Record>& record) const;
 
   void HandleGoogleAdId(const std::string& deviceId);
   void HandleRewardOutcome(int64_t outcome);

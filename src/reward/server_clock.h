@@ -11,7 +11,7 @@ namespace drophop {
 // One request for the reward server's clock. Each reader keeps it in a routine, and has its own rule for retrying:
 //
 //   const ServerClockRequest request;
-//   co_await Until([&] { return request.IsDone(); });
+//   co_await request.Done();
 //   if (const auto time = request.Time()) ...
 class ServerClockRequest : public HttpCall {
  public:

@@ -62,7 +62,7 @@ class Q_AdController : public Component, private AdvertListener {
 
   // False during the pause after a granted video and after an interstitial.
   bool canShowInterstitial = true;
-  Handle<Timer> RewardCDTimer, InterstitialCDTimer;
+  Timer RewardCDTimer, InterstitialCDTimer;
   bool isAdAction = false;   // a video has been asked for in this launch
   bool isSeeAdOver = false;  // one has ended, closed or granted its reward
 
@@ -92,7 +92,7 @@ class Q_AdController : public Component, private AdvertListener {
   void ShowInterstitial(EnumInterstitial place, std::string sceneText);
   void GrantReward();
   void FailVideo();
-  void PauseInterstitials(Handle<Timer>& own, const Handle<Timer>& other);
+  void PauseInterstitials(Timer& own, const Timer& other);
 
   void SendAdEvent(std::string_view name, std::string_view adType, const Properties& more = {}) const;
   void SendVideoStage(std::string_view callback) const;
@@ -101,7 +101,7 @@ class Q_AdController : public Component, private AdvertListener {
   RewardType rewardType;
   bool is_rewardVideo_watch_complete = false;
   bool is_Interstitial_watch_complete = false;
-  bool isVideoUnsettled = false;  // a video was asked for and its requester has not heard the outcome
+  bool isRewardOwed = false;  // a video is under way, and its requester has not heard the outcome
 };
 
 }  // namespace drophop

@@ -57,8 +57,8 @@ class Q_SDK : public Component {
   void Start() override;
   void OnApplicationPause(bool paused) override;
 
-  Routine LoadFirstInterstitial();
   Routine SyncInitRewardCard();
+  Routine StartPostThis();
   Routine SyncGetNaturalSwitchStatus();
   Routine SyncPostNatural(bool natural);
 };

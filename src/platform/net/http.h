@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/routine.h"
+
 namespace drophop {
 
 enum class HttpMethod { Get, Post };
@@ -42,6 +44,10 @@ class HttpCall {
   explicit HttpCall(HttpRequest request);
 
   bool IsDone() const { return exchange->reply.has_value(); }
+  // For `co_await`: waits until it is done.
+  auto Done() const {
+    return Until([this] { return IsDone(); });
+  }
   const HttpReply& Reply() const { return exchange->reply.value(); }
 
  private:

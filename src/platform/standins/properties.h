@@ -19,12 +19,14 @@ struct PropertyValue {
   PropertyValue(Real number) : held(static_cast<double>(number)) {}
   PropertyValue(std::string text) : held(std::move(text)) {}
   PropertyValue(std::string_view text) : held(std::string(text)) {}
+  // No value.
+  PropertyValue(std::nullptr_t) : held(nullptr) {}
   PropertyValue(const char* text) : held(std::string(text)) {}
 
   // A number as its decimal text, a flag as "True" or "False".
   std::string Text() const;
 
-  std::variant<bool, int64_t, double, std::string> held;
+  std::variant<bool, int64_t, double, std::string, std::nullptr_t> held;
 };
 
 struct Property {

@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace drophop {
 namespace {
@@ -33,6 +34,19 @@ Json ParseJson(std::string_view text) {
   } catch (const Json::exception&) {
     throw std::runtime_error("a JSON number is out of range");
   }
+}
+
+int64_t JsonInt64(const Json& value) {
+  if (!value.is_number_integer() || (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>()))) {
+    throw std::runtime_error("expected a whole number");
+  }
+  return value.get<int64_t>();
+}
+
+int JsonInt(const Json& value) {
+  const int64_t number = JsonInt64(value);
+  if (!std::in_range<int>(number)) throw std::runtime_error("a whole number is too large");
+  return static_cast<int>(number);
 }
 
 std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

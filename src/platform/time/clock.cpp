@@ -4,12 +4,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/scene/time.h"
+
 namespace drophop {
-namespace {
-
-constexpr int TicksPerSecond = 60;
-
-}  // namespace
 
 Clock::Clock(std::optional<int64_t> simulatedStart) : simulatedStart(simulatedStart) { tzset(); }
 

@@ -24,6 +24,7 @@ struct Layers {
   Object& curtain = kit::Layer("curtain", 30);
   Object& toast = kit::Layer("toast", 40);
   Object& developer = kit::Layer("developer", 50);
+  Object& advert = kit::Layer("adverts", 60);
 };
 
 }  // namespace drophop

@@ -1,0 +1,89 @@
+#include "board/scene/board_scene.h"
+
+#include "board/angel/angel_mgr.h"
+#include "board/hud/main_game_ui.h"
+#include "board/powerups/btn_ad_controller.h"
+#include "board/slots/slot_machine_manager.h"
+#include "board/view/board_overlay.h"
+#include "board/view/check_reward_card_status.h"
+#include "board/view/event_test.h"
+#include "board/view/main_game_view.h"
+#include "foundation/nodes/button.h"
+#include "platform/kit/sparkle.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene/scene.h"
+#include "ui/display_currency.h"
+#include "ui/loading_ui.h"
+#include "ui/ui_manager.h"
+
+namespace drophop {
+namespace {
+
+constexpr Vec2 Gravity{0, -11};
+
+// All above the console, on any screen. It lies behind everything else, so every button comes first.
+void BuildInputSurface(Object& overlay) {
+  constexpr Vec2 Size{1600, 2200};
+  Object& surface = overlay.AddChild("inputSurface", {0, layout::Field.min.y + Size.y / 2}, Size);
+  surface.Add<Canvas>(-2);
+  surface.Add<EventTest>();
+}
+
+Object& AddEffectHome(Object& parent) {
+  Object& home = parent.AddChild("effectHome");
+  home.z = depth::Effects;
+  return home;
+}
+
+void BuildSlotMachine(Object& board) {
+  auto& machine = board.AddChild("slotMachine").Add<SlotMachineManager>();
+  machine.effecOrigin = layout::ToWorld(layout::SlotMachine.Centre());
+  machine.allToMoneyFx = kit::Particles(machine.object, "allToMoneyFx", layout::CameraCentre, kit::Confetti(3));
+  machine.effectHome = AddEffectHome(machine.object);
+}
+
+void BuildAngel(Object& board) {
+  auto& angel = board.AddChild("angelMgr").Add<AngelMgr>();
+  angel.effectHome = AddEffectHome(angel.object);
+}
+
+void BuildGate(Object& board) {
+  const UIManager& ui = *UIManager::ins;
+  const Object& powerBall = ui.mainGameUI->btnPowerBall->object;
+  auto& gate = board.Add<CheckRewardCardStatus>();
+  gate.blColorBallTitleText = powerBall.Find("title")->Require<Text>();
+  gate.blColorBallBtnInfo = powerBall.Find("info");
+  gate.money = ui.displayCurrency->btnMoney->object.GetOrAdd<Vrex::Entities::Button>();
+  gate.adButton = BtnAdController::ins->object;
+  gate.loadingInfo = ui.screens.loadingUI->txt_i;
+}
+
+}  // namespace
+
+Image& WorldPicture(Object& parent, std::string_view name, Sprite sprite, Vec2 at, float z) {
+  Image& image = kit::Picture(parent, name, sprite, {.at = at, .size = sprite.Size() / CanvasUnitsPerWorldUnit});
+  image.object.z = z;
+  return image;
+}
+
+void BuildBoard(const Layers& layers) {
+  Object& board = Scene::Current().Root().AddChild("board");
+  board.Add<PhysicsWorld>(Gravity).substeps = 2;
+  board.Add<MainGameView>().view = board;
+  Object& overlay = kit::Group(layers.surface, "boardOverlay");
+  overlay.Add<BoardOverlay>(board);
+
+  BuildInputSurface(overlay);
+  BuildCabinet(board);
+  BuildBalls(board);
+  BuildObstacleField(board);
+  BuildHoles(board, overlay);
+  BuildCollectorBar(overlay);
+  BuildBoardHud(layers, board);
+  BuildSlotMachine(board);
+  BuildAngel(board);
+  MainGameUI::ins->object.AddChild("adButton", layout::AdButton).Add<BtnAdController>();
+  BuildGate(board);
+}
+
+}  // namespace drophop

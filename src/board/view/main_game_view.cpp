@@ -1,0 +1,35 @@
+#include "board/view/main_game_view.h"
+
+#include "board/slots/slot_machine_manager.h"
+#include "platform/tween/tween.h"
+#include "ui/ui_manager.h"
+
+namespace drophop {
+namespace {
+
+constexpr Vec2 OffScreen{4000, 0};
+constexpr float AllToMoneyFxScale = 1.7f;
+constexpr std::string_view PendingHide = "DelayHide";
+
+}  // namespace
+
+void MainGameView::Show() {
+  StopRoutine(PendingHide);
+  view->SetActive(true);
+  view->SetWorldPosition({0, 0});
+  Object& effect = SlotMachineManager::ins->allToMoneyFx->object;
+  tween::Kill(effect);
+  tween::Scale(effect, AllToMoneyFxScale, 0.3f);
+  UIManager::ins->ShowMainGameUI();
+}
+
+void MainGameView::Hide() { view->SetWorldPosition(OffScreen); }
+
+void MainGameView::HideDelay(float dt) { StartRoutine(DelayHide(dt), PendingHide); }
+
+Routine MainGameView::DelayHide(float dt) {
+  co_await Seconds(dt);
+  Hide();
+}
+
+}  // namespace drophop

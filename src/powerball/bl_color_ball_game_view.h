@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace drophop {
+
+// The powerball drum.
+class BlColorBallGameView : public Component {
+ public:
+  static inline Handle<BlColorBallGameView> ins;
+
+  void Show(bool /*autoRun*/) {}
+  void Hide() {}
+};
+
+}  // namespace drophop

@@ -1,0 +1,26 @@
+#include "ui/effects/eff_node.h"
+
+#include "platform/render/particle_system.h"
+
+namespace drophop {
+
+void EffNode::Play() { particle->Play(); }
+
+void EffNode::Stop() { particle->Stop(); }
+
+void EffNode::PlayOnceDestory(Object& tranParent) {
+  object.SetParent(tranParent);
+  SetPosition({0, 0});
+  SetRotation(0);
+  SetScale(1);
+  PlayOnceStop(1);
+}
+
+void EffNode::PlayOnceStop(float dt) {
+  Play();
+  Delay(dt);
+  Finish([this] { Destroy(); });
+  Sequence();
+}
+
+}  // namespace drophop

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/normal_popup.h"
+
+namespace drophop {
+
+// The list of what the slot machine pays.
+class RewardListUI : public NormalPopup {};
+
+}  // namespace drophop
