@@ -31,8 +31,7 @@ constexpr Section Privacy[] = {
     {"Addresses that you type",
      "An address typed into the cash-out dialog is saved in your profile, so that the dialog can show it again. One "
      "typed into the gift-card form is not kept. Neither is written to the log or the journal."},
-    {"Other players",
-     "There are none. The ticker's cash-out lines and the list of winners are invented."},
+    {"Other players", "There are none. The ticker's cash-out lines and the list of winners are invented."},
 };
 
 constexpr Section Terms[] = {

@@ -13,7 +13,8 @@ struct Coin {
   float size, tilt;
 };
 
-constexpr Coin Heap[] = {{{-128, 96}, 130, 20}, {{128, 96}, 130, -20}, {{-62, 140}, 150, 10}, {{66, 146}, 150, -12}, {{0, 108}, 176, 0}};
+constexpr Coin Heap[] = {
+    {{-128, 96}, 130, 20}, {{128, 96}, 130, -20}, {{-62, 140}, 150, 10}, {{66, 146}, 150, -12}, {{0, 108}, 176, 0}};
 
 void BuildGift(SignUIManager& screen, Vec2 at) {
   Object& gift = screen.object.AddChild("gift", at);
@@ -31,12 +32,13 @@ void BuildGift(SignUIManager& screen, Vec2 at) {
   Emitter confetti = kit::Confetti(520);
   confetti.playOnAwake = true;
   kit::Particles(content, "confetti", {0, 120}, confetti);
-  screen.rewardCoinText =
-      kit::Label(content, "rewardCoinText", {.at = {0, -290}, .size = 140, .room = {900, 0}, .color = kit::color::Gold});
+  screen.rewardCoinText = kit::Label(content, "rewardCoinText",
+                                     {.at = {0, -290}, .size = 140, .room = {900, 0}, .color = kit::color::Gold});
 
   screen.Box = gift.AddChild("Box");
   kit::Picture(*screen.Box, "body", Sprite("shell/gift_box"), {.at = {0, -50}, .size = {400, 0}});
-  screen.boxTop = kit::Picture(*screen.Box, "boxTop", Sprite("shell/gift_lid"), {.at = {0, 165}, .size = {444, 0}}).object;
+  screen.boxTop =
+      kit::Picture(*screen.Box, "boxTop", Sprite("shell/gift_lid"), {.at = {0, 165}, .size = {444, 0}}).object;
   screen.endY = gift.AddChild("endY", {0, 365});
 }
 
@@ -98,9 +100,9 @@ void BuildSignIn(Object& canvas) {
   Object& face = screen.btnRandom->object;
   screen.adsIcon = kit::Picture(face, "adsIcon", Sprite("ui/video"), {.at = {-208, 4}});
   screen.loadingImage = kit::Spinner(face, "loadingImage", {208, 4});
-  screen.btnCollect =
-      HiddenButton(screen, "btnCollect", {.label = "Collect", .at = {0, -815}, .size = {360, 104}, .tone = kit::tone::Purple},
-                   &SignUIManager::OnBtnGetReward);
+  screen.btnCollect = HiddenButton(screen, "btnCollect",
+                                   {.label = "Collect", .at = {0, -815}, .size = {360, 104}, .tone = kit::tone::Purple},
+                                   &SignUIManager::OnBtnGetReward);
 }
 
 }  // namespace drophop
