@@ -1,6 +1,6 @@
 #include "foundation/dialog/base_dialog.h"
 
-#include "foundation/bare_scene.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "foundation/bare_scene.h"
 #include "foundation/effects/q_auto_destroy.h"
 #include "foundation/effects/q_auto_hide_by_camera.h"
 #include "foundation/effects/q_camera_fixed.h"
@@ -10,6 +9,7 @@
 #include "foundation/effects/ui_currency_collect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {

@@ -1,6 +1,6 @@
-#include "foundation/bare_scene.h"
 #include "foundation/events/q_event_manager.h"
 #include "foundation/events/qui_event_manager.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {

@@ -1,7 +1,7 @@
 #include "foundation/helpers/gain_in_flight.h"
 
-#include "foundation/bare_scene.h"
 #include "platform/tween/tween.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {

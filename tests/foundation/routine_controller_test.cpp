@@ -1,6 +1,6 @@
 #include "foundation/helpers/routine_controller.h"
 
-#include "foundation/bare_scene.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "foundation/bare_scene.h"
 #include "foundation/sound/q_audio_manager.h"
 #include "platform/audio/audio_recorder.h"
 #include "platform/core/random.h"
+#include "support/bare_scene.h"
 
 namespace drophop {
 namespace {
