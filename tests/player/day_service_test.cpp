@@ -31,7 +31,7 @@ TEST_F(DayService, OnlyANewDayResetsTheDailyCounters) {
   Player::TodayUsedExchangeBallTimes.Set(2);
   Player::PlanACanUseTimes.Set(0);
   Player::IsTodaySign.Set(true);
-  Player::TodaySpecialHoleTriggerTimes.Set(4);
+  Player::TodaySlotManchineInterstitialCount.Set(4);
   Visit(3600);
   EXPECT_EQ(Player::LoginDays.Get(), 1);
   EXPECT_EQ(Player::TodayUseBallCount.Get(), 12);
@@ -43,7 +43,7 @@ TEST_F(DayService, OnlyANewDayResetsTheDailyCounters) {
   EXPECT_EQ(Player::TodayUsedExchangeBallTimes.Get(), 0);
   EXPECT_EQ(Player::PlanACanUseTimes.Get(), 3);
   EXPECT_FALSE(Player::IsTodaySign.Get());
-  EXPECT_EQ(Player::TodaySpecialHoleTriggerTimes.Get(), 4);
+  EXPECT_EQ(Player::TodaySlotManchineInterstitialCount.Get(), 4);
   EXPECT_EQ(Player::CurUserType.Get(), "TypeA");
 }
 
@@ -105,7 +105,11 @@ TEST_F(DayService, ADayCountedByTheDeviceIsNotCountedAgainByTheServer) {
   driver->device.network.SetReachable(false);
   driver->Launch([] {
     BuildGameScene();
-    Scene::Current().Root().AddChild("overlay").Add<DebugLogPage>().isUseLocalTime = true;
+    auto& overlay = Scene::Current().Root().AddChild("overlay").Add<DebugLogPage>();
+    overlay.isUseLocalTime = true;
+    overlay.TypeABText = overlay.HoleText = overlay.Give10ballText = overlay.moneybuyballText =
+        overlay.buyBallAngelText = overlay.LoginDayText = overlay.Hole1 = overlay.Hole2 = overlay.Hole3 =
+            overlay.object.Add<Text>();
   });
   Wait(0.1);
   EXPECT_TRUE(PropertyManager::ins->isGetServerTime);

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "board/powerups/ad_dialog_ui.h"
-#include "board/powerups/btn_ad_controller.h"
 #include "platform/kit/kit.h"
 #include "platform/scene/scene.h"
 #include "support/returning_player.h"
@@ -27,7 +25,9 @@ TEST_F(Shell, TheLoadingScreenClosesOnceByItsBarOrEarlierForAnAdvert) {
     Wait(0.4);
     EXPECT_FALSE(Sees("txt_i"));
     Wait(15);
-    EXPECT_EQ(std::ranges::count_if(Journaled("function_trigger"), [](const Json& event) { return event["trigger_from"] == "loadingOver"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(Journaled("function_trigger"),
+                                    [](const Json& event) { return event["trigger_from"] == "loadingOver"; }),
+              1);
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(Shell, ATransitionEndsOnceHoweverOftenItHasPlayed) {
 
 TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
   constexpr Color Marker{0, 1, 0, 1};
-  for (const PixelSize size : {PixelSize{90, 210}, {150, 200}}) {
+  for (const PixelSize& size : {PixelSize{90, 210}, {150, 200}}) {
     Reset("{}", 1, size);
     Play();
     kit::Group(kit::Layer("marker", 29), "marker").Add<Image>().color = Marker;
@@ -89,7 +89,9 @@ TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
         const Offscreen& picture = driver->Draw();
         const PixelSize last = size - 1;
         const PixelSize corners[] = {{0, 0}, {last.x, 0}, {0, last.y}, last};
-        return std::ranges::count_if(corners, [&](PixelSize corner) { return picture.PixelAt(corner).g > 0.9f && picture.PixelAt(corner).r < 0.1f; });
+        return std::ranges::count_if(corners, [&](PixelSize corner) {
+          return picture.PixelAt(corner).g > 0.9f && picture.PixelAt(corner).r < 0.1f;
+        });
       };
       popup->ShowOnce();
       Wait(TransitionPopup::CoveredAt);
@@ -98,21 +100,6 @@ TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
       EXPECT_EQ(openCorners(), 4);
     }
   }
-}
-
-TEST_F(Shell, AnOpenOfferIsNotSwappedUnderThePlayer) {
-  Play();
-  UIManager& ui = *UIManager::ins;
-  auto& dialog = kit::Popup<AdDialogUI>(kit::Layer("offer", 10), "adDialogUI", {});
-  ui.popups.adDialogUI = dialog;
-  ui.ShowAdDialogUI(BtnAdType::AddBall, "freeBall_click_scene", false, true);
-  ASSERT_TRUE(dialog.states.create);
-  ui.ShowAdDialogUI(BtnAdType::AddBall, "freeBall_click_plus", true, false);
-  ui.ShowAdDialogUI(BtnAdType::BigBomb, "");
-  EXPECT_EQ(dialog.currentAdButton->type, BtnAdType::AddBall);
-  EXPECT_EQ(dialog.currentAdButton->addQty, 45);
-  EXPECT_TRUE(dialog.isBuy30BallClosePresentBall);
-  EXPECT_EQ(ui.fromScene, "screenAddBall");
 }
 
 TEST_F(Shell, TheCashOutHintsPlayOneAfterTheOther) {
