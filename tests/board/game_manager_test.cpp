@@ -16,7 +16,8 @@ TEST_F(GameController, TimeAwayGivesBallsUpToTheFreeLimit) {
     int stock, minutesAway, expected;
     size_t events;
   };
-  for (const auto [stock, minutesAway, expected, events] : {Case{25, 100, 30, 1}, {25, 16, 27, 1}, {25, 7, 25, 1}, {40, 100, 40, 0}, {25, -100, 25, 0}}) {
+  for (const auto [stock, minutesAway, expected, events] :
+       {Case{25, 100, 30, 1}, {25, 16, 27, 1}, {25, 7, 25, 1}, {40, 100, 40, 0}, {25, -100, 25, 0}}) {
     Reset();
     Player::Ball.Set(stock);
     Play();

@@ -103,7 +103,7 @@ void BuildHoles(Object& board, Object& overlay) {
   auto& holes = board.AddChild("holes").Add<BottomSlotsManager>();
   holes.slotsPropAttribute = {
       {SlotsType::StartMachineSlots, Sprite("board/prizes/spin")},
-      {SlotsType::AddCoin, Sprite("icons/coin")},
+      {SlotsType::AddCoin, Sprite("board/prizes/coins")},
       {SlotsType::AddMoney, Sprite("icons/money")},
       {SlotsType::AllEntityToCoin, Sprite("board/prizes/grey_to_coin")},
       {SlotsType::AllEmptyToCoin, Sprite("board/prizes/empty_to_coin")},

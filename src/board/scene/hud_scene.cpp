@@ -112,7 +112,7 @@ void BuildCollectorBar(Object& overlay) {
   bar.processBar = kit::ProgressBar(bar.object, "processBar", room.Centre(), room.Size());
   bar.processText = kit::Label(bar.object, "processText", {.at = room.Centre(), .size = 42});
   kit::Picture(bar.object, "icon", Sprite("board/prizes/balls"),
-               {.at = room.At({0, 0.5f}) - Vec2{42, 0}, .size = {100, 0}});
+               {.at = room.At({0, 0.5f}) - Vec2{56, 0}, .size = {90, 0}});
 
   const Vec2 size = layout::FireButton.Size();
   Object& pipe = bar.object.AddChild("pipe", layout::FireButton.Centre());

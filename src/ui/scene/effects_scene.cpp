@@ -57,7 +57,7 @@ void AddValueText(Object& object, float size, Color color) {
 
 Template HitValue(Color color) {
   return [color](Object& object) {
-    AddValueText(object, 46, color);
+    AddValueText(object, 39, color);
     kit::HiddenNode<Vrex::Entities::Text>(object);
   };
 }
