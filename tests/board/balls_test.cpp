@@ -80,7 +80,7 @@ TEST_F(Board, ACrowdOfBallsDrainsFromAFieldOfGreyBlocks) {
   CalmHoles();
   FillField(ObstacleType::entity);
   BallManager::ins->ScatterBalls(60);
-  BallManager::ins->DropGreenBalls(25);
+  BallManager::ins->DropBall(25, BallType::Green);
   for (int i = 0; i < 10; ++i) BallManager::ins->DropZerOruz(Random::InUnitCircle() * 2.f);
   EXPECT_TRUE(WaitUntil([] { return BallManager::ins->IsHaveBallShow(); }, 30));
 }
@@ -88,7 +88,7 @@ TEST_F(Board, ACrowdOfBallsDrainsFromAFieldOfGreyBlocks) {
 TEST_F(Board, AReusedBallIsLikeANewOne) {
   Open();
   FillField(ObstacleType::money);
-  BallManager::ins->DropGreenBalls(2);
+  BallManager::ins->DropBall(2, BallType::Green);
   for (Object* ball : BallsInPlay()) ball->position = {ball->position.x * 6, -4.8f};
   Wait(1.5);
   EXPECT_EQ(CollectBallUI::ins->CollectBallCount(), 0) << "green balls never fill the bar";
@@ -106,7 +106,7 @@ TEST_F(Board, AJetComesInWavesAndItsUnpooledBallsAreDestroyed) {
   Open();
   CalmHoles();
   FillField(ObstacleType::entity);
-  BallManager::ins->DropGreenBalls(25);
+  BallManager::ins->DropBall(25, BallType::Green);
   EXPECT_EQ(BallsInPlay().size(), 10u);
   Wait(1);
   EXPECT_EQ(BallsInPlay().size(), 20u);

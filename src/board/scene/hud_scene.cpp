@@ -75,9 +75,9 @@ Object& AddGuideStep(Object& hud) {
 // Unfolds from the point of its tail, under a counter.
 Object& AddCashOutTip(Object& parent, std::string_view name, float x, std::string text) {
   Object& tip = parent.AddChild(name, {x, 845});
-  kit::Plate(tip, "bubble", {0, -80}, {350, 116}, BubbleStyle);
+  kit::Plate(tip, "bubble", {0, -58}, {350, 72}, BubbleStyle);
   kit::Picture(tip, "tail", Sprite("shell/hint_tail"), {.at = {0, -14}});
-  AddDarkText(tip, std::move(text), {0, -76}, {316, 96}, 36);
+  AddDarkText(tip, std::move(text), {0, -54}, {316, 0}, 38);
   tip.SetActive(false);
   return tip;
 }
@@ -147,8 +147,8 @@ void BuildBoardHud(const Layers& layers, Object& board) {
 
   Object& tips = kit::Group(hud, "tips");
   tips.Add<Canvas>(layers.floating.Require<Canvas>().sortingOrder + 1);
-  ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "Keep going!\nGoal: 5,000,000");
-  ui.moneyTips = AddCashOutTip(tips, "moneyTips", 48, "Keep going!\nGoal: $100");
+  ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "On to 5,000,000!");
+  ui.moneyTips = AddCashOutTip(tips, "moneyTips", 48, "On to $100!");
 
   for (const Vec2& place : {layout::PowerBallEntry, layout::AdButton, layout::ScratchCardEntrance}) {
     ui.IconWorldPos.emplace_back(board.AddChild("iconWorldPos", layout::ToWorld(place)));
