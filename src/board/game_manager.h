@@ -114,6 +114,8 @@ class GameManager : public Component {
   Routine SyncAddOneBall();
   Routine SyncGetServerDateTime();
 
+  // Scatters a large gain over the dimmed screen, from where it flies to its counter.
+  void ObjFlyToTargetAni(IconPool& icons, const Object& counter, Action lastLands, Action anyLands = {});
   void Dim();
   void FadeMask();
 

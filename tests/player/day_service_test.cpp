@@ -107,6 +107,9 @@ TEST_F(DayService, ADayCountedByTheDeviceIsNotCountedAgainByTheServer) {
     BuildGameScene();
     auto& overlay = Scene::Current().Root().AddChild("overlay").Add<DebugLogPage>();
     overlay.isUseLocalTime = true;
+    overlay.TypeABText = overlay.HoleText = overlay.Give10ballText = overlay.moneybuyballText =
+        overlay.buyBallAngelText = overlay.LoginDayText = overlay.Hole1 = overlay.Hole2 = overlay.Hole3 =
+            overlay.object.Add<Text>();
   });
   Wait(0.1);
   EXPECT_TRUE(PropertyManager::ins->isGetServerTime);

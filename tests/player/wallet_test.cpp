@@ -51,7 +51,9 @@ TEST_F(Wallet, FlightsSideBySideEachPayOnceAndReuseTheirIcons) {
   Play();
   GameManager& game = *GameManager::ins;
   int landings = 0;
-  const auto give = [&](int balls) { game.AddBall(balls, true, "test", GameManager::FromSlotMachine, [&] { ++landings; }); };
+  const auto give = [&](int balls) {
+    game.AddBall(balls, true, "test", GameManager::FromSlotMachine, [&] { ++landings; });
+  };
   give(0);
   give(10);
   EXPECT_EQ(game.effectBallsPool->object.ChildCount(), 10u);
@@ -119,7 +121,15 @@ TEST_F(Wallet, TheDollarMilestoneThinsOutAboveEightyDollars) {
     int next;
   };
   Play();
-  for (const auto [balance, events, next] : {Step{99, 0, 100}, {100, 1, 200}, {720, 2, 800}, {8000, 3, 8050}, {8030, 3, 8050}, {8050, 3, 8100}, {8100, 4, 8200}, {8200, 4, 8300}, {8300, 5, 8400}}) {
+  for (const auto [balance, events, next] : {Step{99, 0, 100},
+                                             {100, 1, 200},
+                                             {720, 2, 800},
+                                             {8000, 3, 8050},
+                                             {8030, 3, 8050},
+                                             {8050, 3, 8100},
+                                             {8100, 4, 8200},
+                                             {8200, 4, 8300},
+                                             {8300, 5, 8400}}) {
     Player::Money.Set(balance - 1);
     GameManager::ins->AddMoney(1, "test");
     EXPECT_EQ(Journaled("increase_1_dollar").size(), events) << balance;

@@ -25,7 +25,9 @@ TEST_F(Shell, TheLoadingScreenClosesOnceByItsBarOrEarlierForAnAdvert) {
     Wait(0.4);
     EXPECT_FALSE(Sees("txt_i"));
     Wait(15);
-    EXPECT_EQ(std::ranges::count_if(Journaled("function_trigger"), [](const Json& event) { return event["trigger_from"] == "loadingOver"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(Journaled("function_trigger"),
+                                    [](const Json& event) { return event["trigger_from"] == "loadingOver"; }),
+              1);
   }
 }
 
@@ -87,7 +89,9 @@ TEST_F(Shell, TheTransitionsCoverEveryShapeOfScreenWhenTheViewsSwitch) {
         const Offscreen& picture = driver->Draw();
         const PixelSize last = size - 1;
         const PixelSize corners[] = {{0, 0}, {last.x, 0}, {0, last.y}, last};
-        return std::ranges::count_if(corners, [&](PixelSize corner) { return picture.PixelAt(corner).g > 0.9f && picture.PixelAt(corner).r < 0.1f; });
+        return std::ranges::count_if(corners, [&](PixelSize corner) {
+          return picture.PixelAt(corner).g > 0.9f && picture.PixelAt(corner).r < 0.1f;
+        });
       };
       popup->ShowOnce();
       Wait(TransitionPopup::CoveredAt);

@@ -19,7 +19,7 @@ IconPool::Cues CuesOf(int index, int count, const IconPool::Cues& cues) {
 
 }  // namespace
 
-void IconPool::ObjFlyToTargetAni(int count, const Object& counter, const Cues& cues) {
+void IconPool::Scatter(int count, const Object& counter, const Cues& cues) {
   const Vec2 range = object.LocalRect().Size() / 2.f;
   for (int i = 0; i < count; ++i) {
     Object& flier = GetGoForPool({Random::Float(-range.x, range.x), Random::Float(-range.y, range.y)}, 0);
@@ -28,7 +28,7 @@ void IconPool::ObjFlyToTargetAni(int count, const Object& counter, const Cues& c
   }
 }
 
-void IconPool::RowObjToTargetAni(int count, Vec2 screenPoint, const Object& counter, const Cues& cues) {
+void IconPool::Row(int count, Vec2 screenPoint, const Object& counter, const Cues& cues) {
   for (int i = 0; i < count; ++i) {
     Fly(GetGoForPool(object.ToLocal(screenPoint), 1), PlaceOf(counter), effectMoveSpeed * RowSpeedFactor,
         static_cast<float>(i) * RowGapSeconds, CuesOf(i, count, cues));

@@ -26,9 +26,9 @@ class IconPool : public Component {
   Curve effectAniCurve{{0, 0}, {0.45f, 1.25f}, {0.75f, 0.92f}, {1, 1}};
 
   // The icons pop up all at once at random points, hang there for a moment and fly to the counter.
-  void ObjFlyToTargetAni(int count, const Object& counter, const Cues& cues);
+  void Scatter(int count, const Object& counter, const Cues& cues);
   // The icons leave one point of the screen one after the other.
-  void RowObjToTargetAni(int count, Vec2 screenPoint, const Object& counter, const Cues& cues);
+  void Row(int count, Vec2 screenPoint, const Object& counter, const Cues& cues);
 
   // Activates a free icon at a point of this object. It is free again when it is deactivated.
   Object& GetGoForPool(Vec2 origin, float scale);

@@ -22,7 +22,14 @@ void AddEffect(Object& object, Emitter emitter) {
 
 // One picture that grows and fades.
 Emitter Flash(std::string_view sprite, float size, float growth, float seconds, Color color) {
-  return {.sprite = Sprite(sprite), .burst = 1, .lifetime = {seconds}, .size = {size}, .endScale = growth, .colors = {color}, .fadeOut = 0.9f, .additive = true};
+  return {.sprite = Sprite(sprite),
+          .burst = 1,
+          .lifetime = {seconds},
+          .size = {size},
+          .endScale = growth,
+          .colors = {color},
+          .fadeOut = 0.9f,
+          .additive = true};
 }
 
 Template Aura(Color color) {
@@ -71,7 +78,8 @@ Template FlyingIcon(std::string_view sprite, float size) {
 
 void FlyingMoneyCard(Object& object) {
   auto& card = object.Add<MoneyCard>();
-  card.light = kit::Picture(object, "light", Sprite("fx/rays"), {.size = {1000, 1000}, .color = kit::color::Gold}).object;
+  card.light =
+      kit::Picture(object, "light", Sprite("fx/rays"), {.size = {1000, 1000}, .color = kit::color::Gold}).object;
   kit::Particles(*card.light, "glints", {0, 0}, kit::Twinkle({640, 640}, 80, 24));
   card.icon = kit::Picture(object, "money", Sprite("icons/money"), {.size = {480, 480}}).object;
   card.value = kit::Label(object, "value", {.at = {0, -300}, .size = 140, .color = kit::color::Mint});

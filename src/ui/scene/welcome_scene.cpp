@@ -77,9 +77,20 @@ void BuildWelcomeGift(Object& canvas, UIManager& ui) {
   Object& page = welcome.object;
 
   welcome.skeleton = BuildGift(page, {0, -70});
-  kit::Label(page, "amount", {.text = "$" + TwoDecimalsText(WelcomeUI::FirstBigGiftMoneyNum / 100.0), .at = {0, -200}, .size = 150, .color = kit::color::Mint});
-  kit::Paragraph(page, "note", {.text = "Some play money to get you started!", .at = {0, -325}, .size = 44, .room = {780, 60}, .color = kit::color::Lilac});
-  welcome.btnClose = kit::NodeButton(kit::Button(page, "btnClose", {.label = "COLLECT", .at = {0, -485}, .size = {520, 144}}), welcome, &WelcomeUI::OnBtnClose);
+  kit::Label(page, "amount",
+             {.text = "$" + TwoDecimalsText(WelcomeUI::FirstBigGiftMoneyNum / 100.0),
+              .at = {0, -200},
+              .size = 150,
+              .color = kit::color::Mint});
+  kit::Paragraph(page, "note",
+                 {.text = "Some play money to get you started!",
+                  .at = {0, -325},
+                  .size = 44,
+                  .room = {780, 60},
+                  .color = kit::color::Lilac});
+  welcome.btnClose =
+      kit::NodeButton(kit::Button(page, "btnClose", {.label = "COLLECT", .at = {0, -485}, .size = {520, 144}}), welcome,
+                      &WelcomeUI::OnBtnClose);
 }
 
 }  // namespace drophop
