@@ -21,7 +21,7 @@
 namespace drophop {
 namespace {
 
-constexpr Vec2 Gravity{0, -11};
+constexpr Vec2 Gravity{0, -19};
 
 // All above the console, on any screen. It lies behind everything else, so every button comes first.
 void BuildInputSurface(Object& overlay) {

@@ -42,7 +42,7 @@ Template Aura(Color color) {
 }
 
 void HitSparks(Object& object) {
-  Emitter sparks = kit::StarBurst(0.85f, kit::color::Gold, 8);
+  Emitter sparks = kit::StarBurst(1.15f, kit::color::Gold, 9);
   sparks.lifetime = {0.25f, 0.5f};
   AddEffect(object, sparks);
   kit::Particles(object, "flash", {0, 0}, Flash("fx/glow", 1, 1.5f, 0.2f, kit::color::White.WithAlpha(0.7f)));
@@ -64,7 +64,7 @@ void AddValueText(Object& object, float size, Color color) {
 
 Template HitValue(Color color) {
   return [color](Object& object) {
-    AddValueText(object, 46, color);
+    AddValueText(object, 39, color);
     kit::HiddenNode<Vrex::Entities::Text>(object);
   };
 }
