@@ -19,7 +19,7 @@ TEST_F(AdvertScreen, CountsDownAndGivesNoRewardWhenClosedEarly) {
   Wait(1.2);
   EXPECT_EQ(TextOf("advert/countdown"), "2");
   Tap("advert/btnAdvert");
-  EXPECT_EQ(Journaled("ad_click").size(), 1u);
+  EXPECT_EQ(Journaled("ad_click").back()["is_watch_complete"], false);
   Tap("advert/btnClose");
   EXPECT_FALSE(Sees("advert/btnClose"));
   EXPECT_EQ(outcome, "unpaid");
