@@ -79,7 +79,7 @@ double SlowestFrame(BenchGame& game, double seconds) {
   for (int64_t left = Time::TicksFor(seconds); left > 0; --left) {
     slowest = std::max(slowest, Milliseconds([&] {
                          game.Tick();
-                         game.driver->Draw();
+                         game.driver->Draw(Pace::Smooth);
                        }));
   }
   return slowest;
