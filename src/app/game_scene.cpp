@@ -4,6 +4,7 @@
 #include "reward/scene/reward_client_scene.h"
 #include "services/scene/services_scene.h"
 #include "ui/scene/layers.h"
+#include "ui/scene/pages_scene.h"
 #include "ui/scene/shell_scene.h"
 
 namespace drophop {
@@ -15,6 +16,8 @@ void BuildGameScene() {
   BuildRewardClient();
   BuildServices(layers.advert);
   BuildShell(layers);
+  BuildSignIn(layers.pages);
+  BuildInfoPages(layers.pages);
   BuildBoard(layers);
 }
 

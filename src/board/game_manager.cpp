@@ -49,7 +49,7 @@ void GameManager::Start() {
                               {"powerballDuration", Player::CumulativePowerballDuration.Get()},
                               {"scratchCardDuration", Player::CumulativeScratchCardDuration.Get()}});
   StartRoutine(SendMilestones());
-  StartPlayTimer(Player::CumulativeZeroruzDuration);
+  StartZeroruzTimer();
 }
 
 void GameManager::InMainGame() {
@@ -59,7 +59,7 @@ void GameManager::InMainGame() {
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::MainBGM);
   MainGameView::ins->Show();
   if (BlColorBallGameView::ins) BlColorBallGameView::ins->Hide();
-  StartPlayTimer(Player::CumulativeZeroruzDuration);
+  StartZeroruzTimer();
 }
 
 void GameManager::InBlColorBallGame(std::string_view from, bool autoRun) {
@@ -73,14 +73,14 @@ void GameManager::InBlColorBallGame(std::string_view from, bool autoRun) {
     MainGameView::ins->Hide();
     if (BlColorBallGameView::ins) BlColorBallGameView::ins->Show(autoRun);
   });
-  StartPlayTimer(Player::CumulativePowerballDuration);
+  StartPowerballTimer();
 }
 
 void GameManager::InScratchCardUI(std::string_view, bool) {
   if (currentGameViewType == GameViewType::ScratchCard) return;
   SwitchTo(GameViewType::ScratchCard);
   MainGameView::ins->HideDelay(BoardHideDelay);
-  StartPlayTimer(Player::CumulativeScratchCardDuration);
+  StartScratchCardTimer();
 }
 
 // The time on the redeem page counts as time on the board.
@@ -100,9 +100,21 @@ void GameManager::SwitchTo(GameViewType next) {
   UIManager::ins->effectCg->alpha = toBoard ? 1 : 0;
 }
 
-void GameManager::StartPlayTimer(const PlayerPref<int>& seconds) {
-  playTimer.Stop();
-  playTimer = StartRoutine(CountPlayTime(&seconds));
+void GameManager::StartZeroruzTimer() { zerOruzTimer = StartPlayTimer(Player::CumulativeZeroruzDuration); }
+
+void GameManager::StartPowerballTimer() { powerBallTimer = StartPlayTimer(Player::CumulativePowerballDuration); }
+
+void GameManager::StartScratchCardTimer() { scratchCardTimer = StartPlayTimer(Player::CumulativeScratchCardDuration); }
+
+void GameManager::CloseAllTimer() {
+  CloseZeroruzTimer();
+  ClosePowerballTimer();
+  CloseScratchCardTimer();
+}
+
+RoutineHandle GameManager::StartPlayTimer(const PlayerPref<int>& seconds) {
+  CloseAllTimer();
+  return StartRoutine(CountPlayTime(&seconds));
 }
 
 Routine GameManager::CountPlayTime(const PlayerPref<int>* seconds) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "platform/storage/prefs.h"
 
@@ -55,6 +56,15 @@ class GameManager : public Component {
   // Gives free balls for the time since the game was last left.
   void CheckOfflineReward();
 
+  // The counters of the seconds played in each view. At most one runs.
+  void StartZeroruzTimer();
+  void StartPowerballTimer();
+  void StartScratchCardTimer();
+  void CloseZeroruzTimer() { zerOruzTimer.Stop(); }
+  void ClosePowerballTimer() { powerBallTimer.Stop(); }
+  void CloseScratchCardTimer() { scratchCardTimer.Stop(); }
+  void CloseAllTimer();
+
   // A small amount, or a negative one, is written at once; a large one flies to its counter first. `from` only feeds
   // analytics. Money is in cents.
   void AddCoin(int addValue, std::string_view from);
@@ -78,9 +88,18 @@ class GameManager : public Component {
   static bool isCanGenerateIceMoney();
   static bool isCanGenerateBoom() { return true; }
 
-  void UpdateExchangeTimes_Price() { todayMoneyExchangeBallTimes = 100; }
+  void UpdateExchangeTimes_Price() { SetTodayMoneyExchangeBallsTimes(); }
+  void SetTodayMoneyExchangeBallsTimes() { todayMoneyExchangeBallTimes = 100; }
   // Sends the coin and money balances as analytics user properties.
   static void ReportBalances();
+
+  // A new picture at its native size.
+  static Object& GetImgObj(Sprite spr, Object& parent, Vec2 origin, float scaleRation);
+  // A new component on an object of its own.
+  template <class T>
+  T& New() {
+    return object.AddChild("new").Add<T>();
+  }
 
  private:
   void Start() override;
@@ -88,20 +107,21 @@ class GameManager : public Component {
   void OnApplicationQuit() override;
 
   void SwitchTo(GameViewType next);
-  void StartPlayTimer(const PlayerPref<int>& seconds);
+  RoutineHandle StartPlayTimer(const PlayerPref<int>& seconds);
   static Routine CountPlayTime(const PlayerPref<int>* seconds);
   static Routine CountOnlineTime();
   static Routine SendMilestones();
   Routine SyncAddOneBall();
   Routine SyncGetServerDateTime();
 
+  // Scatters a large gain over the dimmed screen, from where it flies to its counter.
+  void ObjFlyToTargetAni(IconPool& icons, const Object& counter, Action lastLands, Action anyLands = {});
   void Dim();
   void FadeMask();
 
   // Empty until the server has answered.
   std::string serverDateTime;
-  // Counts the seconds spent in the current view.
-  RoutineHandle playTimer;
+  RoutineHandle zerOruzTimer, powerBallTimer, scratchCardTimer;
   // Runs while the transition into the powerball game covers the screen.
   Timer viewSwitch;
 };

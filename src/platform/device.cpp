@@ -27,7 +27,13 @@ void Device::Save() {
 
 HttpReply Device::AnswerLocally(const HttpRequest& request) const {
   if (request.url.starts_with(SocialPicture::Host)) return {.status = HttpReply::Ok, .body = SocialPicture::Png()};
-  return rewardServer.Answer(request);
+  HttpReply reply = rewardServer.Answer(request);
+  // The clock is asked for about once a second, and would drown the rest.
+  if (!request.url.ends_with("/time")) {
+    Journal::Record("rewardServer", request.method == HttpMethod::Get ? "GET" : "POST", request.url,
+                    {{"status", reply.status}});
+  }
+  return reply;
 }
 
 }  // namespace drophop

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/game_manager.h"
 #include "foundation/helpers/q_mathf.h"
 #include "platform/core/random.h"
 #include "platform/text/json_text.h"
+#include "player/property_manager.h"
 
 namespace drophop {
 namespace {
@@ -28,9 +30,13 @@ std::optional<std::vector<int>> ReadNumbers(const JsonPref& entry, size_t count,
 
 }  // namespace
 
-std::string PlayerDataManager::ServerDay() { return DateTime::Now().DateText(); }
+std::string PlayerDataManager::ServerDay() {
+  return GameManager::ins ? GameManager::ins->GetServerDateTime() : DateTime::Now().DateText();
+}
 
-std::string PlayerDataManager::StoredServerDay() { return ServerTimeDay.Get(); }
+std::string PlayerDataManager::StoredServerDay() {
+  return PropertyManager::ins ? PropertyManager::ins->SyncGetServerTimeDay() : ServerTimeDay.Get();
+}
 
 std::string PlayerDataManager::ReadFirstDay(std::string_view key) {
   const PlayerPref<std::string> entry(key);

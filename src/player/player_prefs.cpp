@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/text/strings.h"
+#include "player/debug_log_page.h"
 #include "player/player_data_manager.h"
 
 namespace drophop {
@@ -13,6 +14,13 @@ namespace {
 
 constexpr int ClosedBrackets = 20;
 constexpr std::string_view OpenEnd = "∞";
+
+// In the order of `OverlayLine`.
+constexpr std::pair<Handle<Text> DebugLogPage::*, std::string_view> OverlayLines[] = {
+    {&DebugLogPage::buyBallAngelText, "买球位天使插屏"}, {&DebugLogPage::HoleText, "玩家当前特殊表"},
+    {&DebugLogPage::Give10ballText, "当日送10球次数"},   {&DebugLogPage::moneybuyballText, "当日已用美金买球次数"},
+    {&DebugLogPage::LoginDayText, "连续登陆天数"},       {&DebugLogPage::TypeABText, "玩家当前Type"},
+};
 
 struct Bounds {
   int64_t low, high;  // the high one is not included
@@ -69,8 +77,14 @@ bool BracketsPref::Holds(std::string_view bracket, int value) {
   return value >= low && value < high;
 }
 
-void ShowInOverlay(OverlayLine, int) {}
+void ShowInOverlay(OverlayLine line, int value) {
+  if (DebugLogPage::ins) ShowInOverlay(line, std::to_string(value));
+}
 
-void ShowInOverlay(OverlayLine, std::string_view) {}
+void ShowInOverlay(OverlayLine line, std::string_view value) {
+  if (!DebugLogPage::ins) return;
+  const auto& [field, label] = OverlayLines[static_cast<size_t>(line)];
+  (*DebugLogPage::ins.*field)->text = fmt::format("{}:{}", label, value);
+}
 
 }  // namespace drophop

@@ -71,6 +71,14 @@ std::string PropertyManager::SyncGetServerTimeDay() {
   return Player::ServerTimeDay.Get();
 }
 
+void PropertyManager::Continuous_login_daysBuryPoint() {
+  const std::optional<DateTime> today = DateTime::Parse(SyncGetServerTimeDay());
+  if (!today) return;
+  const int days = (*today - Player::LastLoginTime.Get()).Days();
+  if (days > 1) Player::ConsecutiveLoginDay.Set(1);
+  if (days == 1) Q_SDK::TaSetUserProperties({{"continuous_login_days", Player::ConsecutiveLoginDay.Add(1)}});
+}
+
 // Judges by the day that an earlier run stored, which is a new one when that run went on past midnight.
 Routine PropertyManager::WaitTimeJudge() {
   if (todayTime.empty()) co_await Until([this] { return !todayTime.empty(); });

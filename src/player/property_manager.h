@@ -26,6 +26,8 @@ class PropertyManager : public Component {
 
   // Gives the stored server day at once (empty on the very first run), and asks the server for a fresh one.
   std::string SyncGetServerTimeDay();
+  // Extends the streak of login days when the last one was yesterday, and starts it over after a gap.
+  void Continuous_login_daysBuryPoint();
 
  private:
   void Awake() override { ins = this; }

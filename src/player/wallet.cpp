@@ -29,7 +29,6 @@ constexpr int SmallCoinGain = 1500;
 constexpr int SmallMoneyGain = 5;
 constexpr int SmallBallGain = 10;
 
-int DrawIconCount() { return Random::Int(20, 30); }
 void Raise(Q_EventID event) { Q_EventManager::Instance().DispatchEvent(event); }
 void Play(AUDIOTYPE sound) { Q_AudioManager::ins->PlayAudio(sound); }
 DisplayCurrency& Counters() { return *UIManager::ins->displayCurrency; }
@@ -65,10 +64,8 @@ Vec2 RowOrigin(int triggerIndex, int bottomSlotIndex) {
     case GameManager::FromBottomHole:
       return BottomSlotsManager::ins->bottomslotsControllersList.at(static_cast<size_t>(bottomSlotIndex))
           ->txtQty->object.WorldPosition();
-    case GameManager::FromBallShop:
-      return UIManager::ins->popups.adDialogUI->btnFree->object.WorldPosition();
-    default:
-      return {0, 0};
+    case GameManager::FromBallShop: return UIManager::ins->popups.adDialogUI->btnFree->object.WorldPosition();
+    default: return {0, 0};
   }
 }
 
@@ -83,10 +80,8 @@ void GameManager::AddCoin(int addValue, std::string_view from) {
     CommitCoins(addValue);
     UIManager::ins->ShowAddValueNumText(std::to_string(addValue), *UIManager::ins->coinsNumTextParent);
   });
-  Dim();
   Play(AUDIOTYPE::MoreCoins);
-  effectCoinsPool->Scatter(DrawIconCount(), *Counters().coinIcon,
-                           {.lastDeparts = [this] { FadeMask(); }, .lastLands = credit});
+  ObjFlyToTargetAni(*effectCoinsPool, *Counters().coinIcon, credit);
   Q_SDK::TaEventLog("bigCoin", {{"todayGetBigCoinTimes", Player::TodayGetBigCoinTimes.Add(1)},
                                 {"addValue", addValue},
                                 {"curCoin", Player::Coin.Get()},
@@ -122,9 +117,7 @@ void GameManager::AddBall(int addValue, bool isShowEffect, std::string_view from
       CommitBalls(addValue, action);
       UIManager::ins->ShowAddValueNumText(std::to_string(addValue), *UIManager::ins->ballsNumTextParent);
     });
-    Dim();
-    effectBallsPool->Scatter(DrawIconCount(), *Counters().ballIcon,
-                             {.lastDeparts = [this] { FadeMask(); }, .lastLands = credit, .anyLands = landingSound});
+    ObjFlyToTargetAni(*effectBallsPool, *Counters().ballIcon, credit, landingSound);
     Q_SDK::TaEventLog("bigBall", {{"todayGetBallTimes", Player::TodayGetBallTimes.Get()},
                                   {"addValue", addValue},
                                   {"from", from},
@@ -174,6 +167,21 @@ bool GameManager::isCanGenerateIceMoney() { return Player::Money.Get() <= 9000; 
 void GameManager::ReportBalances() {
   Q_SDK::TaSetUserProperties({{"curCoin", Player::Coin.Get()}});
   Q_SDK::TaSetUserProperties({{"curMoney", Player::Money.Get()}});
+}
+
+Object& GameManager::GetImgObj(Sprite spr, Object& parent, Vec2 origin, float scaleRation) {
+  Object& picture = parent.AddChild("image", origin, spr.Size());
+  picture.Add<Image>(spr);
+  picture.SetScale(scaleRation);
+  return picture;
+}
+
+void GameManager::ObjFlyToTargetAni(IconPool& icons, const Object& counter, Action lastLands, Action anyLands) {
+  constexpr int FewestIcons = 20, MostIcons = 30;
+  Dim();
+  icons.Scatter(
+      Random::Int(FewestIcons, MostIcons), counter,
+      {.lastDeparts = [this] { FadeMask(); }, .lastLands = std::move(lastLands), .anyLands = std::move(anyLands)});
 }
 
 void GameManager::Dim() {

@@ -48,6 +48,7 @@ int BalancePref::Get() const {
   const auto dollars = ParseNumber<double>(text);
   if (const auto cents = dollars ? ToCents(*dollars) : std::nullopt) return *cents;
   ReportUnreadable("not an amount of money");
+  Set(0);
   return 0;
 }
 

@@ -4,17 +4,22 @@
 
 #include "foundation/helpers/enum_names.h"
 #include "platform/standins/advert_service.h"
+#include "player/debug_log_page.h"
 #include "player/player_data_manager.h"
 #include "reward/reward_gift_sdk.h"
 #include "services/progress_report.h"
 #include "services/q_sdk.h"
 #include "services/reward_types.h"
+#include "ui/loading_ui.h"
+#include "ui/tips_ui.h"
+#include "ui/ui_manager.h"
 
 namespace drophop {
 namespace {
 
 constexpr float InterstitialPauseSeconds = 30;
 constexpr float ReloadSeconds = 15;
+constexpr float FailureTipSeconds = 3;
 constexpr std::string_view Video = "RewardVideo", Interstitial = "Interstitial";
 
 Properties Income(const Q_AdController::RewardType& reward, const Properties& more = {}) {
@@ -31,7 +36,9 @@ void TraceError(std::string_view key, const AdvertError& error) {
   Trace(key, fmt::format("[{}]{}", error.code, error.description));
 }
 
-void CloseLoadingScreen() {}
+void CloseLoadingScreen() {
+  if (UIManager::ins) UIManager::ins->screens.loadingUI->Close();
+}
 
 }  // namespace
 
@@ -138,7 +145,10 @@ void Q_AdController::OnVideoShowFailed(const AdvertError& error) {
   TraceError("RvShowFailCode", error);
 }
 
-void Q_AdController::FailVideo() { onRewardVideoError(from); }
+void Q_AdController::FailVideo() {
+  onRewardVideoError(from);
+  if (UIManager::ins) UIManager::ins->tipsUI->Show("Ads loading failed, Please try again later.", FailureTipSeconds);
+}
 
 bool Q_AdController::IsInterstitialVideoReady() const { return AdvertService::ins->IsInterstitialReady(); }
 
@@ -155,6 +165,7 @@ void Q_AdController::ShowInterstitial(EnumInterstitial place, std::string sceneT
   } else {
     Q_SDK::TaEventLog("cancelInterstital", {{"interstitialScene", placement}});
   }
+  if (DebugLogPage::ins) DebugLogPage::ins->adText->text = "插屏\n" + placement;
   from = placement;
   fromScene = std::move(sceneText);
   SendAdEvent("ad_watch_confirm", Interstitial, Income({}));

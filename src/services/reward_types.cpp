@@ -1,5 +1,8 @@
 #include "services/reward_types.h"
 
+#include "board/hud/collect_ball_ui.h"
+#include "redeem/turnplate/turnplate_manager.h"
+
 namespace drophop {
 namespace {
 
@@ -39,9 +42,11 @@ constexpr Row Rows[] = {
 };
 
 std::optional<int> CountOf(const Row& row) {
+  const auto wheel = Turnplate::TurnplateManager::ins;
   switch (row.amount) {
-    case Amount::CollectedBalls: return 0;
-    case Amount::WheelPrize: return std::nullopt;
+    case Amount::CollectedBalls: return CollectBallUI::ins ? CollectBallUI::ins->CollectBallCount() : 0;
+    case Amount::WheelPrize:
+      return wheel && wheel->prizeContent ? std::optional(wheel->prizeContent->addQty) : std::nullopt;
     default: return row.count;
   }
 }

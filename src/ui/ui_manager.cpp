@@ -75,7 +75,6 @@ bool UIManager::IsLoadingClosed() const { return !screens.loadingUI->states.crea
 Routine UIManager::RevealRewardButtons() {
   const auto show = [this](bool isShown) {
     mainGameUI->btnRedeem->object.SetActive(isShown);
-    if (!popups.moreUI) return;
     popups.moreUI->btnRedeem->object.SetActive(isShown);
     popups.moreUI->btnPowerball->object.SetActive(isShown);
   };
@@ -102,7 +101,7 @@ Routine UIManager::OfferSignIn() {
 void UIManager::ShowSignUI() {
   const bool isDue = IsOnBoard() && Player::Coin.Get() <= MostCoinsForSignIn && IsRewardOpen() &&
                      Player::LoginDays.Get() <= LastSignInDay && Player::isGetFirstBigGift.Get();
-  if (isDue && screens.signUIManager) screens.signUIManager->Show();
+  if (isDue) screens.signUIManager->Show();
 }
 
 void UIManager::ShowAdDialogUI(BtnAdType btnAdType, std::string_view from, bool isSuperGift, bool isPresentBall) {

@@ -27,8 +27,8 @@ class BallManager : public Component {
   void DropBall(Vec2 pos);
   // `count` balls, scattered around that point.
   void ScatterBalls(int count);
-  // A jet of green balls: ten at once, and ten more each second.
-  void DropGreenBalls(int count) { StartRoutine(Jet(count)); }
+  // A jet, always of green balls: ten at once, and ten more each second.
+  void DropBall(int count, BallType /*ballType*/) { StartRoutine(Jet(count)); }
   // A pin ball, placed like `DropBall(Vec2)`.
   void DropZerOruz(Vec2 pos);
 

@@ -10,6 +10,7 @@
 #include "foundation/sound/q_audio_manager.h"
 #include "platform/core/log.h"
 #include "platform/storage/settings.h"
+#include "platform/tween/animator.h"
 #include "platform/ui/input.h"
 #include "player/player_data_manager.h"
 #include "reward/reward_gift_sdk.h"
@@ -129,11 +130,15 @@ void BottomSlotsManager::JudgeIsTriggerSlot() {
 }
 
 Routine BottomSlotsManager::JetBall(int count) {
-  CollectBallUI::ins->fireBtn->interactable = false;
+  CollectBallUI::ins->SwitchFireBtn(false);
   co_await Seconds(1);
-  BallManager::ins->DropGreenBalls(count);
+  BallManager::ins->DropBall(count, BallType::Green);
   co_await Seconds(0.1);
-  CollectBallUI::ins->fireBtn->interactable = true;
+  CollectBallUI::ins->SwitchFireBtn(true);
+}
+
+void BottomSlotsManager::AniPlayOver(const Animator& animator, Action action, float delay) {
+  AniPlayIn(std::move(action), animator.CurrentStateLength() + delay);
 }
 
 void BottomSlotsManager::PlayPipeFireAudio() { Q_AudioManager::ins->PlayAudio(AUDIOTYPE::Boom); }

@@ -8,6 +8,8 @@
 
 namespace drophop {
 
+class Animator;
+
 // How a hole shows one kind of prize.
 struct SlotsPropAttribute {
   SlotsType type;
@@ -44,6 +46,9 @@ class BottomSlotsManager : public Component {
   void JudgeIsTriggerSlot();
   void PipelineJetBall(int count) { StartRoutine(JetBall(count)); }
   static void PlayPipeFireAudio();
+  // Run `action` after `time` seconds, and `delay` seconds after the length of the animator's current state.
+  void AniPlayIn(Action action, float time) { Timer::Schedule(*this, time, std::move(action)); }
+  void AniPlayOver(const Animator& animator, Action action, float delay);
 
  private:
   void Start() override { InitBottomType(); }

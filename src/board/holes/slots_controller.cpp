@@ -198,10 +198,19 @@ void SlotsController::ResetTriggerState() {
   isTriggerSlot = false;
 }
 
+Image* SlotsController::GetTipsIcon() const {
+  if (!tipsIcon) return nullptr;
+  for (const Object* spare : tipsIcon->Children()) {
+    if (spare->scale.x == 0) return spare->Get<Image>();
+  }
+  return nullptr;
+}
+
 void SlotsController::ShowBigTips(const std::string& txt, Color color) {
   if (txtQty->text.empty()) return;
   TextStyle style = txtQty->style;
   style.size *= 2;
+  style.outline *= 1.5f;
   style.outlineColor = {0, 0, 0};
   Object& tip = txtQty->object.Parent()->AddChild("bigTip", txtQty->object.position);
   Text& text = tip.Add<Text>(txt, style);

@@ -25,6 +25,8 @@ class SlotsController : public Component {
   Handle<Text> txtQty;
   Vec2 txtQtyOffset{0, 0};
   Handle<EffNode> psInHole, psInHoleContinue, psInHoleArrow;
+  // Holds spare pictures for tips; may be empty.
+  Handle<Object> tipsIcon;
   // Lit: one third of a slot-machine spin.
   bool isTriggerSlot = false;
 
@@ -37,6 +39,8 @@ class SlotsController : public Component {
   void BallInSlots(Collider* collision);
   void ShowHoleEffect();
   void ResetTriggerState();
+  // The first spare tip picture that is folded away; null when there is none.
+  Image* GetTipsIcon() const;
 
   // How many blocks of a kind the idle angel brings at the player's balance.
   static int GetPropsCount(ObstacleType kind);

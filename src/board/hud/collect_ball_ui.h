@@ -30,6 +30,7 @@ class CollectBallUI : public Component {
   int CollectBallCount() const { return collectBallCount; }
   // Counts one ball.
   void ChangeProcessBar();
+  void SwitchFireBtn(bool isOpen) { fireBtn->interactable = isOpen; }
 
  private:
   void Start() override;

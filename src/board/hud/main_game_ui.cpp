@@ -120,7 +120,7 @@ void MainGameUI::OnBtnRedeem() {
 void MainGameUI::OnBtnMore() {
   Q_SDK::ButtonTap("btnMore", ButtonScene, "btnMore");
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::ButtonClick);
-  if (const Handle<MoreUI> more = UIManager::ins->popups.moreUI) more->Show();
+  UIManager::ins->popups.moreUI->Show();
   Q_SDK::EventLog(EVENTLOG::MoreUI, "open_from", "click_btn");
 }
 

@@ -19,13 +19,19 @@ void AddBurst(Object& blast, float radius, int pieces) {
        {.sprite = Sprite("fx/glow"),
         .burst = pieces,
         .lifetime = {0.35f, 0.75f},
-        .size = {radius * 0.5f, radius * 0.9f},
+        .size = {radius * 0.7f, radius * 1.1f},
         .endScale = 1.3f,
-        .speed = {radius * 0.6f, radius * 3.4f},
+        .speed = {radius * 1.2f, radius * 4},
         .drag = 5,
         .colors = {Flame, Flame, Ember, Blaze},
-        .fadeOut = 0.7f,
-        .additive = true});
+        .fadeOut = 0.6f});
+  Emit(blast, "flash",
+       {.sprite = Sprite("fx/glow"),
+        .burst = 2,
+        .lifetime = {0.3f},
+        .size = {radius * 1.3f},
+        .colors = {Blaze},
+        .fadeOut = 0.9f});
   Emit(blast, "wave",
        {.sprite = Sprite("fx/ring"),
         .burst = 1,

@@ -35,10 +35,10 @@ constexpr Vec2 StartSlotSize{170, 70};
 constexpr Rect Field{{-512, -700}, {512, 335}};
 
 // The console under the field.
-constexpr Rect CollectorBar{{-400, -796}, {200, -732}};
-constexpr Rect FireButton{{235, -814}, {485, -714}};
-constexpr Rect RedeemButton{{-200, -940}, {200, -832}};
-constexpr Vec2 MoreButton{440, -886};
+constexpr Rect CollectorBar{{-394, -804}, {206, -738}};
+constexpr Rect FireButton{{240, -822}, {490, -726}};
+constexpr Rect RedeemButton{{-200, -942}, {200, -836}};
+constexpr Vec2 MoreButton{440, -890};
 // Points at the redeem button from its left.
 constexpr Rect WheelBubble{{-505, -932}, {-210, -840}};
 

@@ -14,12 +14,14 @@
 #include "platform/scene/scene.h"
 #include "ui/display_currency.h"
 #include "ui/loading_ui.h"
+#include "ui/scene/ticker_strip.h"
+#include "ui/ticker/zeroruz_barrage_ui.h"
 #include "ui/ui_manager.h"
 
 namespace drophop {
 namespace {
 
-constexpr Vec2 Gravity{0, -11};
+constexpr Vec2 Gravity{0, -19};
 
 // All above the console, on any screen. It lies behind everything else, so every button comes first.
 void BuildInputSurface(Object& overlay) {
@@ -45,6 +47,11 @@ void BuildSlotMachine(Object& board) {
 void BuildAngel(Object& board) {
   auto& angel = board.AddChild("angelMgr").Add<AngelMgr>();
   angel.effectHome = AddEffectHome(angel.object);
+}
+
+void BuildTicker(Object& overlay) {
+  Object& ticker = overlay.AddChild("ticker", layout::Ticker.Centre());
+  ticker.Add<ZeroruzBarrageUI>().scroller = BuildTickerStrip(ticker, layout::Ticker.Size(), "$100");
 }
 
 void BuildGate(Object& board) {
@@ -79,6 +86,7 @@ void BuildBoard(const Layers& layers) {
   BuildObstacleField(board);
   BuildHoles(board, overlay);
   BuildCollectorBar(overlay);
+  BuildTicker(overlay);
   BuildBoardHud(layers, board);
   BuildSlotMachine(board);
   BuildAngel(board);

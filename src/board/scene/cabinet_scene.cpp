@@ -66,7 +66,7 @@ Template Ball(std::string_view sprite, float radius, float bounciness, Color hal
         ball.Add<Body>(Shape::Circle(radius), Body::Options{.material = {.friction = 0.05f, .bounciness = bounciness},
                                                             .mass = 0.5f,
                                                             .linearDamping = 0.1f,
-                                                            .maxSpeed = 11});
+                                                            .maxSpeed = 12});
     ball.Add<BallController>().rBody = body;
   };
 }
@@ -93,7 +93,7 @@ void BuildCabinet(Object& board) {
 
 void BuildBalls(Object& board) {
   auto& balls = board.AddChild("balls").Add<BallManager>();
-  balls.BallWhitePref = Ball("icons/ball", BallRadius, 0.55f, Color::Rgb(0xC9D4FF, 0.5f));
+  balls.BallWhitePref = Ball("icons/ball", BallRadius, 0.54f, Color::Rgb(0xC9D4FF, 0.5f));
   balls.BallPinPref = Ball("board/pin_ball", PinBallRadius, 0.85f, kit::color::Gold.WithAlpha(0.8f));
   balls.dropRange = WallX - PinBallRadius * 1.5f;
   balls.dropSpeed = 6;

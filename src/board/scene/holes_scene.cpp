@@ -92,8 +92,8 @@ SlotsController& AddHole(Object& holes, Object& overlay, float x) {
   Clip& hover = hole.object.Add<Animator>().AddState("hover", {.loop = true});
   motion::Sway(hover, hole.icon->object, Clip::Channel::Y, IconY - 0.04f, IconY + 0.04f, 1.8f);
 
-  hole.txtQty = kit::Label(overlay, "txtQty", {.size = 44, .room = {124, 0}});
-  hole.txtQtyOffset = {0, -0.87f};
+  hole.txtQty = kit::Label(overlay, "txtQty", {.size = 54, .room = {156, 0}, .outline = Color::Rgb(0x0B2A70)});
+  hole.txtQtyOffset = {0, -0.8f};
   return hole;
 }
 
@@ -103,7 +103,7 @@ void BuildHoles(Object& board, Object& overlay) {
   auto& holes = board.AddChild("holes").Add<BottomSlotsManager>();
   holes.slotsPropAttribute = {
       {SlotsType::StartMachineSlots, Sprite("board/prizes/spin")},
-      {SlotsType::AddCoin, Sprite("icons/coin")},
+      {SlotsType::AddCoin, Sprite("board/prizes/coins")},
       {SlotsType::AddMoney, Sprite("icons/money")},
       {SlotsType::AllEntityToCoin, Sprite("board/prizes/grey_to_coin")},
       {SlotsType::AllEmptyToCoin, Sprite("board/prizes/empty_to_coin")},

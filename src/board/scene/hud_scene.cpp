@@ -75,9 +75,9 @@ Object& AddGuideStep(Object& hud) {
 // Unfolds from the point of its tail, under a counter.
 Object& AddCashOutTip(Object& parent, std::string_view name, float x, std::string text) {
   Object& tip = parent.AddChild(name, {x, 845});
-  kit::Plate(tip, "bubble", {0, -80}, {350, 116}, BubbleStyle);
+  kit::Plate(tip, "bubble", {0, -58}, {350, 72}, BubbleStyle);
   kit::Picture(tip, "tail", Sprite("shell/hint_tail"), {.at = {0, -14}});
-  AddDarkText(tip, std::move(text), {0, -76}, {316, 96}, 36);
+  AddDarkText(tip, std::move(text), {0, -54}, {316, 0}, 38);
   tip.SetActive(false);
   return tip;
 }
@@ -112,7 +112,7 @@ void BuildCollectorBar(Object& overlay) {
   bar.processBar = kit::ProgressBar(bar.object, "processBar", room.Centre(), room.Size());
   bar.processText = kit::Label(bar.object, "processText", {.at = room.Centre(), .size = 42});
   kit::Picture(bar.object, "icon", Sprite("board/prizes/balls"),
-               {.at = room.At({0, 0.5f}) - Vec2{42, 0}, .size = {100, 0}});
+               {.at = room.At({0, 0.5f}) - Vec2{56, 0}, .size = {90, 0}});
 
   const Vec2 size = layout::FireButton.Size();
   Object& pipe = bar.object.AddChild("pipe", layout::FireButton.Centre());
@@ -124,7 +124,8 @@ void BuildCollectorBar(Object& overlay) {
   bar.fireBtnLabel = bar.fireBtn->object.Find("label");
 
   bar.GuideHand = pipe.AddChild("GuideHand");
-  AddHand(*bar.GuideHand, {20, -78}, 120).rotation = 180;
+  // Upside down, and to the right of the label of the hole above.
+  AddHand(*bar.GuideHand, {82, -84}, 110).scale.y = -1;
   bar.GuideHand->SetActive(false);
 }
 
@@ -147,8 +148,8 @@ void BuildBoardHud(const Layers& layers, Object& board) {
 
   Object& tips = kit::Group(hud, "tips");
   tips.Add<Canvas>(layers.floating.Require<Canvas>().sortingOrder + 1);
-  ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "Keep going!\nGoal: 5,000,000");
-  ui.moneyTips = AddCashOutTip(tips, "moneyTips", 48, "Keep going!\nGoal: $100");
+  ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "On to 5,000,000!");
+  ui.moneyTips = AddCashOutTip(tips, "moneyTips", 48, "On to $100!");
 
   for (const Vec2& place : {layout::PowerBallEntry, layout::AdButton, layout::ScratchCardEntrance}) {
     ui.IconWorldPos.emplace_back(board.AddChild("iconWorldPos", layout::ToWorld(place)));

@@ -24,7 +24,7 @@ bool Expires(int64_t& ticksLeft) { return ticksLeft > 0 && --ticksLeft == 0; }
 // A fault in one callback must not cost the next: the one after "ended" carries the reward.
 template <class... Args>
 void AdvertService::Tell(void (AdvertListener::*callback)(Args...), std::type_identity_t<Args>... args) {
-  if (listenerOwner.IsAlive()) Guarded([&] { (listener->*callback)(args...); });
+  if (listenerOwner.IsAlive()) Guarded([&] { std::invoke(callback, listener, args...); });
 }
 
 void AdvertService::Init(const Options& options) {

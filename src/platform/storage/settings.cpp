@@ -34,6 +34,8 @@ class SettingsFile {
     Read("identifier", settings.application.identifier);
     Read("productName", settings.application.productName);
     Read("version", settings.application.version);
+    Read("supportEmail", settings.application.supportEmail);
+    Read("storeUrl", settings.application.storeUrl);
 
     Enter("rewardServer");
     Read("country", settings.rewardServer.country);

@@ -17,6 +17,9 @@ class Settings : public OneAtATime<Settings> {
 
   struct {
     std::string identifier, productName, version;
+    // Shown until the reward server names another.
+    std::string supportEmail;
+    std::string storeUrl;
   } application;
 
   struct {

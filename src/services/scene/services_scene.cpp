@@ -5,6 +5,7 @@
 #include "platform/storage/settings.h"
 #include "services/advert_placeholder.h"
 #include "services/attribution_start_up.h"
+#include "services/damaged_save_notice.h"
 #include "services/notifications.h"
 #include "services/q_ad_controller.h"
 #include "services/q_sdk.h"
@@ -78,6 +79,8 @@ void BuildServices(Object& advertCanvas) {
   BuildPlaceholder(advertCanvas, services.AddChild("advertService").Add<AdvertService>());
   services.AddChild("Q_AdController").Add<Q_AdController>();
   services.AddChild("Q_SDK").Add<Q_SDK>().showLog = settings.developer.showLog;
+
+  services.AddChild("damagedSaveNotice").Add<DamagedSaveNotice>();
 
   Object& reminders = services.AddChild("reminders");
   reminders.Add<PushDataSetting>();

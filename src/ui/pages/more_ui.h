@@ -1,13 +1,20 @@
 #pragma once
 
-#include "ui/normal_popup.h"
+#include "ui/pages/info_page.h"
 
 namespace drophop {
 
 // The menu behind the board's more button.
-class MoreUI : public NormalPopup {
+class MoreUI : public InfoPage {
  public:
-  Handle<Component> btnRedeem, btnPowerball;
+  MoreUI() : InfoPage("moreUIScene") {}
+
+  Handle<Button> btnRedeem, btnPowerball;
+
+  void OnBtnRedeem();
+  void OnBtnPowerball();
+  void OnBtnSettings();
+  void OnBtnContactUs();
 };
 
 }  // namespace drophop

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ui/normal_popup.h"
+#include "ui/pages/info_page.h"
 
 namespace drophop {
 
-// The privacy policy.
-class PrivacyPolicyUI : public NormalPopup {};
+// What the game stores, and where.
+class PrivacyPolicyUI : public ScrollingPage {
+ public:
+  PrivacyPolicyUI() : ScrollingPage("PrivacyPolicyUIScene") {}
+};
 
 }  // namespace drophop

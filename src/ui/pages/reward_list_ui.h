@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ui/normal_popup.h"
+#include "ui/pages/info_page.h"
 
 namespace drophop {
 
-// The list of what the slot machine pays.
-class RewardListUI : public NormalPopup {};
+// What each of the slot machine's symbols pays.
+class RewardListUI : public ScrollingPage {
+ public:
+  RewardListUI() : ScrollingPage("RewardListUIScene") {}
+};
 
 }  // namespace drophop

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "ui/normal_popup.h"
+#include "ui/pages/info_page.h"
 
 namespace drophop {
 
-// The settings page.
-class SettingsUI : public NormalPopup {};
+// The way to the privacy and terms pages.
+class SettingsUI : public InfoPage {
+ public:
+  SettingsUI() : InfoPage("SettingsUIScene") {}
+
+  void OnBtnPrivary();
+  void OnBtnTs();
+};
 
 }  // namespace drophop

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ui/normal_popup.h"
+#include "ui/pages/info_page.h"
 
 namespace drophop {
 
-// The terms of service.
-class TermsOfServiceUI : public NormalPopup {};
+// What the game is, and is not.
+class TermsOfServiceUI : public ScrollingPage {
+ public:
+  TermsOfServiceUI() : ScrollingPage("TermsOfServiceUIScene") {}
+};
 
 }  // namespace drophop

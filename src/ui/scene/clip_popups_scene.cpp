@@ -35,9 +35,13 @@ Object& AddCurtain(ClipPlayer& skeleton, Clip& clip, Color cloth, Color light) {
 }
 
 Object& AddLotteryBall(Object& parent, int number, Vec2 at, float size, bool isRed) {
-  const Color tint = isRed ? Color::Rgb(0xFF4058) : kit::color::White;
-  Object& ball = kit::Picture(parent, "ball", Sprite("icons/ball"), {.at = at, .size = {size, size}, .color = tint}).object;
-  kit::Label(ball, "number", {.text = std::to_string(number), .size = size * 0.46f, .color = isRed ? kit::color::White : kit::color::Ink, .outline = kit::color::None});
+  const Sprite sprite(isRed ? "shell/red_ball" : "icons/ball");
+  Object& ball = kit::Picture(parent, "ball", sprite, {.at = at, .size = {size, size}}).object;
+  kit::Label(ball, "number",
+             {.text = std::to_string(number),
+              .size = size * 0.46f,
+              .color = isRed ? kit::color::White : kit::color::Ink,
+              .outline = kit::color::None});
   return ball;
 }
 
@@ -46,8 +50,12 @@ Pin2Vimbo& BuildWayToPowerball(Object& canvas) {
   Clip& clip = popup.skeleton->AddClip("zhuanchang_01");
   Object& curtain = AddCurtain(*popup.skeleton, clip, Color::Rgb(0x5C0F5E), kit::tone::Pink.top);
 
-  Object& title = kit::Plate(curtain, "title", {0, 120}, {920, 230}, {.tone = kit::tone::Red, .radius = 70, .rim = kit::color::Gold, .rimWidth = 10, .depth = 18}).object;
-  kit::Label(title, "label", {.text = "POWERBALL", .at = {0, 8}, .size = 134, .room = {840, 0}, .outline = kit::tone::Red.edge});
+  Object& title =
+      kit::Plate(curtain, "title", {0, 120}, {920, 230},
+                 {.tone = kit::tone::Red, .radius = 70, .rim = kit::color::Gold, .rimWidth = 10, .depth = 18})
+          .object;
+  kit::Label(title, "label",
+             {.text = "POWERBALL", .at = {0, 8}, .size = 134, .room = {840, 0}, .outline = kit::tone::Red.edge});
   motion::PopIn(clip, title, 0.5f, 0.45f);
 
   Object& red = AddLotteryBall(curtain, 7, {0, 420}, 300, true);
@@ -72,7 +80,8 @@ Vimbo2Pin& BuildWayBack(Object& canvas) {
   Object& curtain = AddCurtain(*popup.skeleton, clip, kit::tone::Night.bottom, kit::tone::Blue.top);
 
   motion::PopIn(clip, BuildLogo(curtain, {0, 200}), 0.5f, 0.45f);
-  motion::PopIn(clip, kit::Label(curtain, "caption", {.text = "Back to the board!", .at = {0, -430}, .size = 72}).object, 0.8f);
+  motion::PopIn(
+      clip, kit::Label(curtain, "caption", {.text = "Back to the board!", .at = {0, -430}, .size = 72}).object, 0.8f);
   float x = -220, at = 1;
   for (const auto* sprite : {"icons/coin", "icons/ball", "icons/money"}) {
     Object& icon = kit::Picture(curtain, "icon", Sprite(sprite), {.at = {x, -260}, .size = {160, 160}}).object;
@@ -90,7 +99,8 @@ MoneyBig& BuildBigGain(Object& canvas) {
   kit::Rays(stage, {0, 0}, 1000);
   auto& icon = kit::Picture(stage, "icon", {}, {.size = {440, 440}});
   auto& confetti = kit::Particles(stage, "confetti", {0, 0}, kit::Confetti(560));
-  for (const auto& [name, sprite] : {std::pair{"big_jinbi", Sprite("icons/coin")}, {"big_meiyuan", Sprite("icons/money")}}) {
+  for (const auto& [name, sprite] :
+       {std::pair{"big_jinbi", Sprite("icons/coin")}, {"big_meiyuan", Sprite("icons/money")}}) {
     Clip& clip = popup.skeleton->AddClip(name).Cue(0, [&icon, &confetti, sprite = sprite] {
       icon.sprite = sprite;
       confetti.Play();

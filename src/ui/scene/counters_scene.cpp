@@ -25,7 +25,8 @@ struct Counter {
 
 Counter AddCounter(DisplayCurrency& bar, const CounterLook& look, void (DisplayCurrency::*onClick)()) {
   constexpr float IconSize = 96;
-  Object& well = kit::Plate(bar.object, "btn" + look.name, {look.x, RowY}, {look.width, 78}, kit::WellStyle(kit::Pill)).object;
+  Object& well =
+      kit::Plate(bar.object, "btn" + look.name, {look.x, RowY}, {look.width, 78}, kit::WellStyle(kit::Pill)).object;
   auto& button = well.Add<Button>();
   button.onClick.Add(&bar, onClick);
 
@@ -53,17 +54,20 @@ void BuildCountersBar(Object& canvas, UIManager& ui) {
   auto& bar = kit::ShownNode<DisplayCurrency>(kit::Group(canvas, "displayCurrency"));
   ui.displayCurrency = bar;
 
-  const Counter coin = AddCounter(bar, {"Coin", "icons/coin", -322, 356, kit::color::Gold}, &DisplayCurrency::OnBtnCoin);
+  const Counter coin =
+      AddCounter(bar, {"Coin", "icons/coin", -322, 356, kit::color::Gold}, &DisplayCurrency::OnBtnCoin);
   bar.btnCoin = coin.button;
   bar.txtCoin = coin.text;
   bar.coinIcon = coin.icon;
 
-  const Counter money = AddCounter(bar, {"Money", "icons/money", 48, 284, kit::color::Mint}, &DisplayCurrency::OnBtnMoney);
+  const Counter money =
+      AddCounter(bar, {"Money", "icons/money", 48, 284, kit::color::Mint}, &DisplayCurrency::OnBtnMoney);
   bar.btnMoney = money.button;
   bar.txtMoney = money.text;
   bar.moneyIcon = money.icon;
 
-  const Counter ball = AddCounter(bar, {"Ball", "icons/ball", 380, 280, kit::color::White, 72}, &DisplayCurrency::OnBtnBall);
+  const Counter ball =
+      AddCounter(bar, {"Ball", "icons/ball", 380, 280, kit::color::White, 72}, &DisplayCurrency::OnBtnBall);
   bar.btnBall = ball.button;
   bar.txtBall = ball.text;
   bar.ballIcon = ball.icon;
@@ -81,7 +85,7 @@ void BuildCountersBar(Object& canvas, UIManager& ui) {
   bar.txtMoneyTip = bar.nodeMoneyTip->object.GetInChildren<Text>();
 
   ui.coinsNumTextParent = hints.AddChild("coinsNumTextParent", {-290, RowY - 90});
-  ui.ballsNumTextParent = hints.AddChild("ballsNumTextParent", {380, RowY - 110});
+  ui.ballsNumTextParent = hints.AddChild("ballsNumTextParent", {262, RowY - 90});
 }
 
 }  // namespace drophop

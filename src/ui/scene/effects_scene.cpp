@@ -22,7 +22,14 @@ void AddEffect(Object& object, Emitter emitter) {
 
 // One picture that grows and fades.
 Emitter Flash(std::string_view sprite, float size, float growth, float seconds, Color color) {
-  return {.sprite = Sprite(sprite), .burst = 1, .lifetime = {seconds}, .size = {size}, .endScale = growth, .colors = {color}, .fadeOut = 0.9f, .additive = true};
+  return {.sprite = Sprite(sprite),
+          .burst = 1,
+          .lifetime = {seconds},
+          .size = {size},
+          .endScale = growth,
+          .colors = {color},
+          .fadeOut = 0.9f,
+          .additive = true};
 }
 
 Template Aura(Color color) {
@@ -35,7 +42,7 @@ Template Aura(Color color) {
 }
 
 void HitSparks(Object& object) {
-  Emitter sparks = kit::StarBurst(0.85f, kit::color::Gold, 8);
+  Emitter sparks = kit::StarBurst(1.15f, kit::color::Gold, 9);
   sparks.lifetime = {0.25f, 0.5f};
   AddEffect(object, sparks);
   kit::Particles(object, "flash", {0, 0}, Flash("fx/glow", 1, 1.5f, 0.2f, kit::color::White.WithAlpha(0.7f)));
@@ -57,7 +64,7 @@ void AddValueText(Object& object, float size, Color color) {
 
 Template HitValue(Color color) {
   return [color](Object& object) {
-    AddValueText(object, 46, color);
+    AddValueText(object, 39, color);
     kit::HiddenNode<Vrex::Entities::Text>(object);
   };
 }
@@ -71,7 +78,8 @@ Template FlyingIcon(std::string_view sprite, float size) {
 
 void FlyingMoneyCard(Object& object) {
   auto& card = object.Add<MoneyCard>();
-  card.light = kit::Picture(object, "light", Sprite("fx/rays"), {.size = {1000, 1000}, .color = kit::color::Gold}).object;
+  card.light =
+      kit::Picture(object, "light", Sprite("fx/rays"), {.size = {1000, 1000}, .color = kit::color::Gold}).object;
   kit::Particles(*card.light, "glints", {0, 0}, kit::Twinkle({640, 640}, 80, 24));
   card.icon = kit::Picture(object, "money", Sprite("icons/money"), {.size = {480, 480}}).object;
   card.value = kit::Label(object, "value", {.at = {0, -300}, .size = 140, .color = kit::color::Mint});

@@ -17,9 +17,11 @@ struct Trinket {
 };
 
 constexpr Trinket Trinkets[] = {
-    {"icons/coin", {-390, 740}, 130, 18},  {"icons/ball", {-110, 800}, 70, 0},     {"icons/money", {360, 760}, 170, -14},
-    {"icons/money", {-340, -190}, 210, 20}, {"icons/coin", {-90, -290}, 120, -12}, {"icons/ball", {90, -150}, 96, 0},
-    {"icons/coin", {350, -200}, 176, -20},  {"icons/ball", {-440, -380}, 60, 0},   {"icons/ball", {220, -370}, 64, 0},
+    {"icons/coin", {-390, 740}, 130, 18},  {"icons/ball", {-110, 800}, 70, 0},
+    {"icons/money", {360, 760}, 170, -14}, {"icons/money", {-340, -190}, 210, 20},
+    {"icons/coin", {-90, -290}, 120, -12}, {"icons/ball", {90, -150}, 96, 0},
+    {"icons/coin", {350, -200}, 176, -20}, {"icons/ball", {-440, -380}, 60, 0},
+    {"icons/ball", {220, -370}, 64, 0},
 };
 
 // The game's currencies, adrift around the title.
@@ -50,14 +52,16 @@ void BuildLoadingScreen(Object& canvas, UIManager& ui) {
   BuildLogo(screen, TitleAt);
 
   kit::Label(screen, "caption", {.text = "Loading...", .at = {0, -540}, .size = 50});
-  loading.img_value = kit::ShownNode(kit::ProgressBar(screen, "img_value", {0, -625}, {780, 64}, kit::tone::Orange).object);
+  loading.img_value =
+      kit::ShownNode(kit::ProgressBar(screen, "img_value", {0, -625}, {780, 64}, kit::tone::Orange).object);
   loading.txt_i = kit::Paragraph(screen, "txt_i",
                                  {.text = "[GameName] is played for fun and pays no real money.",
                                   .at = {0, -750},
                                   .size = 36,
                                   .room = {980, 100},
                                   .color = kit::color::Lilac});
-  loading.txt_v = kit::Paragraph(screen, "txt_v", {.at = {0, -890}, .size = 32, .room = {400, 0}, .color = kit::color::Violet});
+  loading.txt_v =
+      kit::Paragraph(screen, "txt_v", {.at = {0, -890}, .size = 32, .room = {400, 0}, .color = kit::color::Violet});
 }
 
 }  // namespace drophop

@@ -17,7 +17,7 @@ Object& BuildLogo(Object& parent, Vec2 at) {
   kit::Particles(logo, "glints", {0, 0}, kit::Twinkle({900, 460}, 70, 9));
 
   Clip& idle = logo.Add<Animator>().AddState("idle", {.loop = true}).Last(1.5f);
-  motion::Hop(idle, ball, {0.15f}, 120, 0.6f);
+  motion::Hop(idle, ball, {0.15f}, 64, 0.6f);
   idle.Track(ball, Clip::Channel::ScaleY, {{0, 1}, {0.15f, 0.86f}, {0.3f, 1.05f}, {0.72f, 1}, {0.82f, 0.86f}, {1, 1}});
   idle.Track(coin, Clip::Channel::ScaleX, {{0.85f, 1}, {1.1f, 0.08f, Ease::InSine}, {1.35f, 1, Ease::OutSine}});
   return logo;

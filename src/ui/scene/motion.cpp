@@ -15,7 +15,8 @@ void Hop(Clip& clip, Object& object, std::initializer_list<float> times, float h
   const float rest = object.position.y;
   std::vector<Clip::Key> keys;
   for (const float at : times) {
-    keys.insert(keys.end(), {{at, rest}, {at + seconds / 2, rest + height, Ease::OutQuad}, {at + seconds, rest, Ease::InQuad}});
+    keys.insert(keys.end(),
+                {{at, rest}, {at + seconds / 2, rest + height, Ease::OutQuad}, {at + seconds, rest, Ease::InQuad}});
   }
   clip.Track(object, Clip::Channel::Y, std::move(keys));
 }

@@ -3,6 +3,7 @@
 #include "board/game_manager.h"
 #include "board/scene/board_layout.h"
 #include "foundation/effects/q_camera_fixed.h"
+#include "foundation/sound/q_audio_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/settings.h"
 #include "player/property_manager.h"
@@ -28,6 +29,7 @@ void BuildShell(const Layers& layers) {
   camera.Add<Q_CameraFixed>();
   kit::Picture(layers.backdrop, "sky", Sprite("shell/backdrop"));
 
+  root.AddChild("audioManager").Add<Q_AudioManager>();
   auto& game = root.AddChild("gameManager").Add<GameManager>();
   root.AddChild("propertyManager").Add<PropertyManager>().isTestMin = Settings::Current().developer.isTestMin;
   auto& ui = root.AddChild("uiManager").Add<UIManager>();

@@ -19,7 +19,7 @@ struct Note {
   float size, tilt;
 };
 
-constexpr Note Notes[] = {{{-125, 255}, 190, 38}, {{125, 265}, 190, -22}, {{0, 320}, 250, 8}};
+constexpr Note Notes[] = {{{-115, 255}, 190, 30}, {{115, 255}, 190, -40}, {{0, 285}, 250, 0}};
 
 // A box that drops in, wriggles, and bursts open with banknotes.
 ClipPlayer& BuildGift(Object& page, Vec2 foot) {
@@ -77,9 +77,20 @@ void BuildWelcomeGift(Object& canvas, UIManager& ui) {
   Object& page = welcome.object;
 
   welcome.skeleton = BuildGift(page, {0, -70});
-  kit::Label(page, "amount", {.text = "$" + TwoDecimalsText(WelcomeUI::FirstBigGiftMoneyNum / 100.0), .at = {0, -200}, .size = 150, .color = kit::color::Mint});
-  kit::Paragraph(page, "note", {.text = "Some play money to get you started!", .at = {0, -325}, .size = 44, .room = {780, 60}, .color = kit::color::Lilac});
-  welcome.btnClose = kit::NodeButton(kit::Button(page, "btnClose", {.label = "COLLECT", .at = {0, -485}, .size = {520, 144}}), welcome, &WelcomeUI::OnBtnClose);
+  kit::Label(page, "amount",
+             {.text = "$" + TwoDecimalsText(WelcomeUI::FirstBigGiftMoneyNum / 100.0),
+              .at = {0, -200},
+              .size = 150,
+              .color = kit::color::Mint});
+  kit::Paragraph(page, "note",
+                 {.text = "Some play money to get you started!",
+                  .at = {0, -325},
+                  .size = 44,
+                  .room = {780, 60},
+                  .color = kit::color::Lilac});
+  welcome.btnClose =
+      kit::NodeButton(kit::Button(page, "btnClose", {.label = "COLLECT", .at = {0, -485}, .size = {520, 144}}), welcome,
+                      &WelcomeUI::OnBtnClose);
 }
 
 }  // namespace drophop
