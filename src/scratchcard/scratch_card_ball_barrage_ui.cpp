@@ -17,7 +17,8 @@ constexpr std::pair<float, float> GapsByDay[] = {{25, 45}, {15, 35}, {3, 15}};
 const JsonPref StoredTimes{"timeList"}, StoredLines{"barrageList"}, StoredRefreshTimes{"nextRefreshTimeLis"};
 
 float DrawGapMinutes() {
-  const auto [shortest, longest] = GapsByDay[std::clamp<int>(DataManager::ins->CurDayIndex, 1, std::size(GapsByDay)) - 1];
+  const auto [shortest, longest] =
+      GapsByDay[std::clamp<int>(DataManager::ins->CurDayIndex, 1, std::size(GapsByDay)) - 1];
   return Random::Float(shortest, longest);
 }
 

@@ -23,7 +23,8 @@ void Task::UpdateTask(const TaskConfig& task) {
 }
 
 void Task::BtnImgToGary(bool isToGary) {
-  okBtn->object.Require<Image>().sprite = isToGary ? TaskManager::ins->greyBtnSprite : TaskManager::ins->normalBtnSprite;
+  okBtn->object.Require<Image>().sprite =
+      isToGary ? TaskManager::ins->greyBtnSprite : TaskManager::ins->normalBtnSprite;
 }
 
 void Task::OkBtnEvent() {

@@ -101,7 +101,8 @@ void EffectManager::ClosePopup() {
 
 void EffectManager::SettlementEffect(int coin, int money) {
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::MoreCoins);
-  for (const Reward& share : {Reward{.type = rewardType::coin, .num = coin}, {.type = rewardType::money, .num = money}}) {
+  for (const Reward& share :
+       {Reward{.type = rewardType::coin, .num = coin}, {.type = rewardType::money, .num = money}}) {
     if (share.num <= 0) continue;
     StartRoutine(Fly(share.type, 1, SettlementIcons, GainInFlight([share] {
                        BalancePref(share.type).Add(share.num);
