@@ -34,7 +34,7 @@ ScratchCardManager& BuildEntrance(Object& hud) {
 
   const kit::PlateStyle badge{
       .tone = kit::tone::Red, .radius = kit::Pill, .rim = kit::color::White, .rimWidth = 3, .depth = 0};
-  manager.freeText = kit::Plate(entrance, "freeText", {46, 56}, {104, 46}, badge).object;
+  manager.freeText = kit::Plate(entrance, "freeText", {52, 48}, {104, 46}, badge).object;
   kit::Label(*manager.freeText, "text", {.text = "FREE", .size = 30, .outline = kit::tone::Red.edge});
 
   manager.hand = AddHand(entrance, {36, -30}, 62);

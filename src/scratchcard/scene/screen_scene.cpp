@@ -111,7 +111,7 @@ ScratchCardUIManager::Counter AddCounter(Object& bar, const std::string& name, r
   return {kit::Label(well, name + "Text",
                      {.at = {(left + right) / 2, 0}, .size = 44, .room = {right - left, 0}, .color = ColorOf(type)}),
           kit::Picture(well, "icon", IconOf(type), {.at = {iconX, 0}, .size = {IconSize, IconSize}}).object,
-          well.AddChild(name + "TextParent", {20, -84})};
+          well.AddChild(name + "TextParent", {20, -135})};
 }
 
 void BuildCounters(Object& bar, ScratchCardUIManager& ui) {
