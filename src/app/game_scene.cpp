@@ -2,6 +2,7 @@
 
 #include "board/scene/board_scene.h"
 #include "reward/scene/reward_client_scene.h"
+#include "scratchcard/scene/scratch_card_scene.h"
 #include "services/scene/services_scene.h"
 #include "ui/scene/layers.h"
 #include "ui/scene/pages_scene.h"
@@ -19,6 +20,7 @@ void BuildGameScene() {
   BuildSignIn(layers.pages);
   BuildInfoPages(layers.pages);
   BuildBoard(layers);
+  BuildScratchCard(layers);
 }
 
 }  // namespace drophop

@@ -1,0 +1,60 @@
+#include "scratchcard/task_manager.h"
+
+#include <fmt/core.h>
+
+#include "foundation/helpers/numbers.h"
+#include "foundation/sound/q_audio_manager.h"
+#include "scratchcard/data_manager.h"
+#include "scratchcard/scratch_card_manager.h"
+#include "scratchcard/scratch_card_ui_manager.h"
+#include "scratchcard/tip_manager.h"
+#include "services/q_sdk.h"
+
+namespace drophop::ScratchCard {
+
+void Task::UpdateTask(const TaskConfig& task) {
+  curTaskConfig = task;
+  // A row of the table may hold fewer tasks than there are rows on the screen.
+  object.SetActive(task.taskRewardMoney > 0);
+  pointNumText->text = std::to_string(task.costPoint);
+  MoneyNumText->text = DollarsText(task.taskRewardMoney);
+  timesText->text = fmt::format("{}/{} today", task.todayTaskCompleteTimes, TaskTimesPerDay);
+  okBtn->interactable = task.IsOpen();
+}
+
+void Task::BtnImgToGary(bool isToGary) {
+  okBtn->object.Require<Image>().sprite =
+      isToGary ? TaskManager::ins->greyBtnSprite : TaskManager::ins->normalBtnSprite;
+}
+
+void Task::OkBtnEvent() {
+  Q_AudioManager::ins->PlayAudio(AUDIOTYPE::ButtonClick);
+  ScratchCardUIManager::InvokeOpenBtn(*okBtn);
+  const bool isSuccess = DataManager::CurPoint.Get() >= curTaskConfig.costPoint;
+  if (isSuccess) {
+    ScratchCardManager::AddMoney(curTaskConfig.taskRewardMoney);
+    ScratchCardManager::AddPoint(-curTaskConfig.costPoint);
+    ++DataManager::ins->GetTodayTaskConfig().at(static_cast<size_t>(curTaskConfig.taskId)).todayTaskCompleteTimes;
+    TaskManager::ins->Init();
+  } else {
+    TipManager::ins->ShowSysTip("Insufficient Points");
+  }
+  Q_SDK::TaEventLog("pointExchangeMoney", {{"moneyNum", curTaskConfig.taskRewardMoney},
+                                           {"isSuccess", isSuccess},
+                                           {"exchangeTimes", curTaskConfig.todayTaskCompleteTimes}});
+}
+
+void TaskManager::Init() {
+  DataManager::ins->UpdateCurTaskConfig();
+  const TaskList& tasks = DataManager::ins->GetTodayTaskConfig();
+  for (size_t i = 0; i < tasks.size(); ++i) taskList.at(i)->UpdateTask(tasks[i]);
+  UpdateOKBtnImg();
+}
+
+void TaskManager::UpdateOKBtnImg() {
+  for (const Handle<Task>& row : taskList) {
+    row->BtnImgToGary(DataManager::CurPoint.Get() < row->curTaskConfig.costPoint || !row->curTaskConfig.IsOpen());
+  }
+}
+
+}  // namespace drophop::ScratchCard

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/object.h"
+#include "platform/ui/text.h"
+
+namespace drophop::ScratchCard {
+
+// One toast. It is free while its object is hidden; the object carries a `CanvasGroup`.
+class SysTip : public Component {
+ public:
+  Handle<Text> contentText;
+
+  void Show(std::string_view content);
+
+ private:
+  void ResetTip();
+};
+
+// The screen's toasts, of which several can rise at once.
+class TipManager : public Component {
+ public:
+  static inline Handle<TipManager> ins;
+
+  // The template makes a hidden object with a `SysTip`.
+  explicit TipManager(Template toast) : toast(std::move(toast)) { ins = this; }
+
+  void ShowSysTip(std::string_view content);
+
+ private:
+  // Null when all are in use.
+  SysTip* GetTipForPool() const;
+
+  Template toast;
+  std::vector<Handle<SysTip>> tipPool;
+};
+
+}  // namespace drophop::ScratchCard
