@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "board/scene/board_scene.h"
+#include "player/scene/developer_scene.h"
 #include "reward/scene/reward_client_scene.h"
 #include "scratchcard/scene/scratch_card_scene.h"
 #include "services/scene/services_scene.h"
@@ -14,6 +15,7 @@ namespace drophop {
 // before the heads-up display.
 void BuildGameScene() {
   const Layers layers;
+  BuildDeveloperTools(layers.developer);
   BuildRewardClient();
   BuildServices(layers.advert);
   BuildShell(layers);
