@@ -3,6 +3,7 @@
 #include "board/scene/board_scene.h"
 #include "player/scene/developer_scene.h"
 #include "reward/scene/reward_client_scene.h"
+#include "reward/scene/reward_face_scene.h"
 #include "scratchcard/scene/scratch_card_scene.h"
 #include "services/scene/services_scene.h"
 #include "ui/scene/layers.h"
@@ -22,6 +23,7 @@ void BuildGameScene() {
   BuildSignIn(layers.pages);
   BuildInfoPages(layers.pages);
   BuildBoard(layers);
+  BuildRewardFace(layers);
   BuildScratchCard(layers);
 }
 
