@@ -9,6 +9,8 @@ class BlColorBallGameView : public Component {
  public:
   static inline Handle<BlColorBallGameView> ins;
 
+  bool isPlayPB = false;
+
   void Show(bool /*autoRun*/) {}
   void Hide() {}
 };

@@ -20,10 +20,11 @@ constexpr AngelGift Cents(int count) { return {AddMoney, count}; }
 constexpr AngelGift Ice{GenerateIceMoneys}, Flash{GenerateLightCoins}, Bomb{GenerateBoom};
 
 constexpr AngelGift Schedule[] = {
-    Cents(66),   Balls(10), Coins(3888), Ice,       Cents(22),   Balls(10), Coins(1888), Flash,     Cents(36),   Balls(15),
-    Coins(6666), Ice,       Cents(18),   Balls(15), Coins(1888), Flash,     Cents(28),   Balls(10), Coins(3666), Bomb,
-    Cents(32),   Balls(10), Coins(5000), Ice,       Cents(28),   Balls(15), Coins(2222), Flash,     Cents(31),   Balls(15),
-    Coins(1888), Ice,       Cents(28),   Balls(10), Coins(2888), Flash,     Cents(18),   Balls(15), Coins(3666), Bomb,
+    Cents(66), Balls(10), Coins(3888), Ice,   Cents(22), Balls(10), Coins(1888), Flash,
+    Cents(36), Balls(15), Coins(6666), Ice,   Cents(18), Balls(15), Coins(1888), Flash,
+    Cents(28), Balls(10), Coins(3666), Bomb,  Cents(32), Balls(10), Coins(5000), Ice,
+    Cents(28), Balls(15), Coins(2222), Flash, Cents(31), Balls(15), Coins(1888), Ice,
+    Cents(28), Balls(10), Coins(2888), Flash, Cents(18), Balls(15), Coins(3666), Bomb,
 };
 
 AngelGift RandomGift() {
