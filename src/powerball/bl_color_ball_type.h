@@ -1,0 +1,14 @@
+#pragma once
+
+namespace drophop {
+
+enum class BlColorBallType { white, red };
+
+// A ticket holds five white numbers and then the red one.
+constexpr int TicketLength = 6;
+
+constexpr BlColorBallType ColorOfSlot(int position) {
+  return position >= TicketLength - 1 ? BlColorBallType::red : BlColorBallType::white;
+}
+
+}  // namespace drophop
