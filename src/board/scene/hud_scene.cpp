@@ -124,7 +124,8 @@ void BuildCollectorBar(Object& overlay) {
   bar.fireBtnLabel = bar.fireBtn->object.Find("label");
 
   bar.GuideHand = pipe.AddChild("GuideHand");
-  AddHand(*bar.GuideHand, {20, -78}, 120).rotation = 180;
+  // Upside down, and to the right of the label of the hole above.
+  AddHand(*bar.GuideHand, {82, -84}, 110).scale.y = -1;
   bar.GuideHand->SetActive(false);
 }
 
