@@ -11,4 +11,6 @@ constexpr BlColorBallType ColorOfSlot(int position) {
   return position >= TicketLength - 1 ? BlColorBallType::red : BlColorBallType::white;
 }
 
+constexpr int HighestNumber(BlColorBallType type) { return type == BlColorBallType::red ? 26 : 69; }
+
 }  // namespace drophop
