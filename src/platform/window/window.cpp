@@ -13,7 +13,7 @@ namespace {
 
 constexpr PixelSize SmallestSize{180, 320};
 constexpr int LargestSide = 8192;
-constexpr int IconSide = 128;
+constexpr PixelSize IconSize{128, 128};
 constexpr float DesktopShare = 0.9f;
 
 // SDL's video system, for as long as it lives. SDL also turns SIGINT and SIGTERM into a request to quit.
@@ -77,10 +77,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) : parts(
 Window::~Window() = default;
 
 void Window::SetIcon(Sprite icon) {
-  Bitmap bitmap = RasteriseSprite(icon.GetSource(), {IconSide, IconSide});
-  const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), IconSide, IconSide, 32,
-                                                                           IconSide * 4, SDL_PIXELFORMAT_BGRA32));
-  SDL_SetWindowIcon(parts->window.get(), surface.get());
+  SDL_SetWindowIcon(parts->window.get(), RasteriseSprite(icon.GetSource(), IconSize).AsSurface().get());
 }
 
 PixelSize Window::DrawableSize() const {
@@ -97,7 +94,7 @@ void Window::HandleEvents(bool block) {
 }
 
 void Window::Present() {
-  parts->painter.DrawScene();
+  parts->painter.DrawScene(Pace::Smooth);
   SDL_RenderPresent(parts->renderer.get());
 }
 
