@@ -20,15 +20,15 @@ constexpr Vec2 DrumCentre{0, 0.9f};
 constexpr float DrumRadius = 3.3f, BulbRingRadius = 3.53f;
 constexpr float BallSize = 0.72f, DrawnBallSize = 1.8f;
 constexpr float BlockRadius = 0.27f;
-constexpr Vec2 BlockPlaces[] = {{-0.85f, 2.05f}, {0.85f, 2.05f},  {-1.8f, 0.85f}, {0, 0.85f},
-                                {1.8f, 0.85f},   {-0.95f, -0.4f}, {0.95f, -0.4f}};
-constexpr float MaskTop = 1.5f, MaskBottom = -1;
+// They leave a lane along the wall, and are too far apart for a pair of balls to wedge between neighbours in a row.
+constexpr Vec2 BlockPlaces[] = {{0, 1.8f}, {-1.55f, 0.7f}, {1.55f, 0.7f}, {0, -0.4f}};
+constexpr float MaskTop = 1.25f, MaskBottom = -0.9f;
 constexpr Vec2 PipeFoot{0, 3.85f};
 
 constexpr Vec2 Gravity{0, -16};
-// It blows along the floor and up the right-hand wall, so the balls circle and rain down through the obstacles.
-constexpr Rect WindZone{{-1.6f, -3.4f}, {3.4f, -0.9f}};
-constexpr Vec2 WindForce{24, 44};
+// It blows along the floor, so the balls run up the right-hand wall and rain down through the obstacles.
+constexpr Rect WindZone{{-3.2f, -3.4f}, {2, -2}};
+constexpr Vec2 WindForce{85, 0};
 
 // The order of drawing: the larger lies behind.
 namespace layer {
@@ -63,7 +63,7 @@ void DrumBall(Object& ball) {
   ball.z = layer::Balls;
   MakeTicketBall(ball, BlColorBallType::white, BallSize);
   ball.Add<Body>(Shape::Circle(BallSize / 2),
-                 Body::Options{.material = {.friction = 0.05f, .bounciness = 0.5f}, .maxSpeed = 17});
+                 Body::Options{.material = {.friction = 0.05f, .bounciness = 0.72f}, .maxSpeed = 17});
 }
 
 void DrawnBall(Object& ball) {
@@ -177,8 +177,8 @@ void BuildPowerballDrum() {
   view.pipeBigBallPref = DrawnBall;
   view.whiteImg = TicketBallSprite(BlColorBallType::white);
   view.redImg = TicketBallSprite(BlColorBallType::red);
-  view.whiteCount = 20;
-  view.redCount = 18;
+  view.whiteCount = 17;
+  view.redCount = 15;
 }
 
 }  // namespace drophop

@@ -146,7 +146,7 @@ void AddControls(BlColorBallGameUI& ui) {
 
 void AddGuide(BlColorBallGameUI& ui) {
   for (const auto* advice : {"Tap PLAY to draw a ball.\nMatch your ticket from left to right!",
-                             "A play is free every two hours.\nWatch a video to play again now!"}) {
+                             "Keep drawing to fill your ticket!\nA video skips the two-hour wait."}) {
     Object& step = ui.object.AddChild("guide" + std::to_string(ui.guides.size() + 1));
     AddBubbleText(kit::Plate(step, "bubble", {0, -80}, {760, 160}, BubbleStyle).object, advice);
     kit::Picture(step, "hand", Sprite("board/hand"), {.size = {108, 0}}).object.Add<GuideHand>();

@@ -28,6 +28,9 @@ class PowerBallBarrageUI : public Component {
   std::vector<std::string> BarrageTextList() const;
   static void SetBarrageTextList(const std::vector<std::string>& lines);
 
+  // The Unix time of a local date-time, in whole seconds.
+  static int64_t DateTimeConvertTimeStamp(DateTime local);
+
  private:
   void Start() override;
   Routine BarrageScroll();
