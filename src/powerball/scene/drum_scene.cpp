@@ -25,10 +25,10 @@ constexpr Vec2 BlockPlaces[] = {{0, 1.8f}, {-1.55f, 0.7f}, {1.55f, 0.7f}, {0, -0
 constexpr float MaskTop = 1.25f, MaskBottom = -0.9f;
 constexpr Vec2 PipeFoot{0, 3.85f};
 
-constexpr Vec2 Gravity{0, -16};
+constexpr Vec2 Gravity{0, -10};
 // It blows along the floor, so the balls run up the right-hand wall and rain down through the obstacles.
 constexpr Rect WindZone{{-3.2f, -3.4f}, {2, -2}};
-constexpr Vec2 WindForce{85, 0};
+constexpr Vec2 WindForce{120, 0};
 
 // The order of drawing: the larger lies behind.
 namespace layer {
@@ -63,7 +63,7 @@ void DrumBall(Object& ball) {
   ball.z = layer::Balls;
   MakeTicketBall(ball, BlColorBallType::white, BallSize);
   ball.Add<Body>(Shape::Circle(BallSize / 2),
-                 Body::Options{.material = {.friction = 0.05f, .bounciness = 0.72f}, .maxSpeed = 17});
+                 Body::Options{.material = {.friction = 0, .bounciness = 0.8f}, .linearDamping = 0.3f, .maxSpeed = 20});
 }
 
 void DrawnBall(Object& ball) {
