@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "board/scene/board_scene.h"
+#include "powerball/scene/powerball_scene.h"
 #include "reward/scene/reward_client_scene.h"
 #include "services/scene/services_scene.h"
 #include "ui/scene/layers.h"
@@ -19,6 +20,8 @@ void BuildGameScene() {
   BuildSignIn(layers.pages);
   BuildInfoPages(layers.pages);
   BuildBoard(layers);
+  BuildPowerballDrum();
+  BuildPowerballScreen(layers);
 }
 
 }  // namespace drophop

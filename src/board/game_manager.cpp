@@ -57,7 +57,7 @@ void GameManager::InMainGame() {
   SwitchTo(GameViewType::MainGame);
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::MainBGM);
   MainGameView::ins->Show();
-  if (BlColorBallGameView::ins) BlColorBallGameView::ins->Hide();
+  BlColorBallGameView::ins->Hide();
   StartZeroruzTimer();
 }
 
@@ -70,7 +70,7 @@ void GameManager::InBlColorBallGame(std::string_view from, bool autoRun) {
   UIManager::ins->popups.pin2Vimbo->ShowOnce();
   viewSwitch = After(TransitionPopup::CoveredAt, [autoRun] {
     MainGameView::ins->Hide();
-    if (BlColorBallGameView::ins) BlColorBallGameView::ins->Show(autoRun);
+    BlColorBallGameView::ins->Show(autoRun);
   });
   StartPowerballTimer();
 }

@@ -155,7 +155,7 @@ void UIManager::ShowBlColorBallGameUI(bool autoRun) {
 
 void UIManager::ShowMainGameUI() {
   mainGameUI->Show();
-  if (blColorBallGameUI) blColorBallGameUI->Hide();
+  blColorBallGameUI->Hide();
 }
 
 void UIManager::ShowHitValueTips(const std::string& txt, ObstacleType type, Vec2 pos) {
