@@ -89,11 +89,12 @@ TEST_F(Offers, WithoutAWholeVideoNothingIsGrantedAndTheDialogStillCloses) {
 TEST_F(Offers, AMissingVideoAndAPresentEachGiveTheirBallsOnce) {
   driver->device.advertMode = AdvertMode::Empty;
   Open();
+  Player::NoAdGetBallCount.Set(1);
   Offer(AddBall, true);
   Tap("adDialogUI/btnSuperFree");
   Wait(7);
   EXPECT_EQ(Player::Ball.Get(), 40);
-  EXPECT_EQ(Player::NoAdGetBallCount.Get(), 5);
+  EXPECT_EQ(Player::NoAdGetBallCount.Get(), 0);
   Offer(AddBall, false, true);
   Tap("adDialogUI/btnClose");
   Wait(4);
