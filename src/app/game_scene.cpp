@@ -2,6 +2,7 @@
 
 #include "board/scene/board_scene.h"
 #include "player/scene/developer_scene.h"
+#include "powerball/scene/powerball_scene.h"
 #include "reward/scene/reward_client_scene.h"
 #include "reward/scene/reward_face_scene.h"
 #include "scratchcard/scene/scratch_card_scene.h"
@@ -24,6 +25,8 @@ void BuildGameScene() {
   BuildInfoPages(layers.pages);
   BuildBoard(layers);
   BuildRewardFace(layers);
+  BuildPowerballDrum();
+  BuildPowerballScreen(layers);
   BuildScratchCard(layers);
 }
 

@@ -2,6 +2,7 @@
 #include "player/debug_log_page.h"
 #include "player/player_data_manager.h"
 #include "player/property_manager.h"
+#include "powerball/bl_color_ball_game_ui.h"
 #include "support/game.h"
 
 namespace drophop {
@@ -78,7 +79,9 @@ TEST_F(DayService, AFailingServerIsAskedEveryThreeSecondsByOneSharedRequest) {
     return HttpReply{.status = 503};
   };
   Launch();
-  Wait(1);
+  Wait(0.5);
+  BlColorBallGameUI::ins->StopAllRoutines();  // it asks for the date every second, with a request of its own
+  Wait(0.5);
   clockRequests = 0;
   for (int i = 0; i < 20; ++i) PropertyManager::ins->SyncGetServerTimeDay();
   Wait(9);
