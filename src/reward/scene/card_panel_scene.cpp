@@ -6,7 +6,7 @@ namespace drophop {
 namespace {
 
 constexpr Vec2 PanelSize{900, 1320};
-constexpr Vec2 ButtonAt{0, -370}, ButtonSize{520, 140};
+constexpr Vec2 ButtonAt{0, -350}, ButtonSize{520, 140};
 
 // The gift card, with the amount on it.
 void BuildForeignFace(GiftCardUI& card, Object& total) {
@@ -84,10 +84,10 @@ void BuildChinaFace(GiftCardUI& card) {
   card.imgTitle_Regret = AddChinaTitle(panel, "imgTitle_Regret", "很遗憾", "");
 
   card.BtnRule = kit::Button(panel, "BtnRule",
-                             {.label = "规则", .at = {-320, -530}, .size = {170, 84}, .tone = kit::tone::Purple});
+                             {.label = "规则", .at = {-310, -492}, .size = {170, 84}, .tone = kit::tone::Purple});
   Object& rules = kit::Plate(panel, "rules", {0, 90}, {760, 400}, kit::WellStyle()).object;
   kit::Paragraph(rules, "words",
-                 {.text = "余额只是游戏积分，不能兑换真实现金。\n\n（点击关闭）", .size = 46, .room = {680, 340}});
+                 {.text = "余额只是游戏积分，\n不能兑换真实现金。\n\n（点击关闭）", .size = 46, .room = {680, 340}});
   rules.SetActive(false);
   rules.Add<Button>().onClick.Add(&rules, [&rules] { rules.SetActive(false); });
   card.BtnRule->onClick.Add(&rules, [&rules] { rules.SetActive(!rules.IsActive()); });
@@ -115,14 +115,14 @@ GiftCardUI& BuildCardPanel(Object& body, Country country) {
   card.txtButton = card.GetBonusBtn->object.GetInChildren<Text>();
   card.BtnOpenRankingList = kit::Button(
       panel, "BtnOpenRankingList",
-      {InLanguage(country, "Winners", "排行榜"), {0, -530}, {380, 104}, kit::tone::Blue, Sprite::Symbol("🏆")});
+      {InLanguage(country, "Winners", "排行榜"), {0, -492}, {380, 104}, kit::tone::Blue, Sprite::Symbol("🏆")});
   const char* notice =
       InLanguage(country, "Play money only: this build pays nothing.", "仅为游戏积分，本版本不支付真实现金。");
   card.maskObj =
-      kit::Label(panel, "maskObj", {.text = notice, .at = {0, -725}, .size = 38, .color = kit::color::Lilac}).object;
+      kit::Label(panel, "maskObj", {.text = notice, .at = {0, -590}, .size = 34, .color = kit::color::Lilac}).object;
 
   isChina ? BuildChinaFace(card) : BuildForeignFace(card, total);
-  card.Tiptext = BuildTipBubble(panel, {0, -195});
+  card.Tiptext = BuildTipBubble(panel, {0, -185});
   card.Tip = card.Tiptext->object.Parent();
   return card;
 }
