@@ -3,6 +3,7 @@
 #include "player/player_data_manager.h"
 #include "player/property_manager.h"
 #include "powerball/bl_color_ball_game_ui.h"
+#include "scratchcard/time_manager.h"
 #include "support/game.h"
 
 namespace drophop {
@@ -80,7 +81,9 @@ TEST_F(DayService, AFailingServerIsAskedEveryThreeSecondsByOneSharedRequest) {
   };
   Launch();
   Wait(0.5);
-  BlColorBallGameUI::ins->StopAllRoutines();  // it asks for the date every second, with a request of its own
+  // These ask for the time with requests of their own.
+  BlColorBallGameUI::ins->StopAllRoutines();
+  ScratchCard::TimeManager::ins->StopAllRoutines();
   Wait(0.5);
   clockRequests = 0;
   for (int i = 0; i < 20; ++i) PropertyManager::ins->SyncGetServerTimeDay();
