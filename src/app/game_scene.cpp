@@ -3,6 +3,7 @@
 #include "board/scene/board_scene.h"
 #include "player/scene/developer_scene.h"
 #include "powerball/scene/powerball_scene.h"
+#include "redeem/scene/redeem_scene.h"
 #include "reward/scene/reward_client_scene.h"
 #include "reward/scene/reward_face_scene.h"
 #include "scratchcard/scene/scratch_card_scene.h"
@@ -23,6 +24,7 @@ void BuildGameScene() {
   BuildShell(layers);
   BuildSignIn(layers.pages);
   BuildInfoPages(layers.pages);
+  BuildRedeem(layers.pages);
   BuildBoard(layers);
   BuildRewardFace(layers);
   BuildPowerballDrum();

@@ -126,9 +126,9 @@ void UIManager::ShowAdDialogUI(BtnAdType btnAdType, std::string_view from, bool 
 void UIManager::ShowSureToWinUI() { popups.sureToWinUI->Show(); }
 
 void UIManager::OpenRedeemUI(std::string_view from) {
-  if (!IsRewardOpen() || !popups.redeemUI) return;
+  if (!IsRewardOpen()) return;
   popups.redeemUI->Show();
-  if (Turnplate::TurnplateManager::ins) Turnplate::TurnplateManager::ins->Init();
+  Turnplate::TurnplateManager::ins->Init();
   popups.redeemUI->UpdateAllAssetText();
   Q_SDK::TaSetUserProperties({{"cumulativeUseTurnplateTimes", Player::CumulativeUseTurnplateTimes.Get()}});
   Q_SDK::EventLog(EVENTLOG::RedeemUI, "open_from", from);
@@ -144,7 +144,7 @@ void UIManager::CloseAllDialogUI() {
            popups.rewardListUI, popups.redeemUI_Coin_CashOut, popups.redeemUI_Congratulations, popups.termsOfServiceUI,
            popups.privacyPolicyUI, popups.powerBallUI, screens.signUIManager, popups.angelUI, popups.sureToWinUI,
            popups.welcomeUI}) {
-    if (page) page->Hide();
+    page->Hide();
   }
 }
 
