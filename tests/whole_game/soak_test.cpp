@@ -12,17 +12,13 @@
 
 #include "board/game_manager.h"
 #include "player/player_data_manager.h"
+#include "support/environment.h"
 #include "support/game.h"
 
 namespace drophop {
 namespace {
 
 using Player = PlayerDataManager;
-
-double FromEnvironment(const char* name, double otherwise) {
-  const char* given = std::getenv(name);
-  return given ? std::stod(given) : otherwise;
-}
 
 class Soak : public Game, public testing::WithParamInterface<int> {
  protected:

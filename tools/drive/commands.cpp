@@ -137,7 +137,7 @@ void PressKey(Call& call) {
 }
 
 void List(Call& call) {
-  constexpr const char* KindNames[] = {"button", "field", "text"};
+  constexpr const char* KindNames[] = {"button", "field", "surface", "text"};
   Json& items = call.answer["items"] = Json::array();
   for (const ScreenItem& item : call.driver.Screen().Items()) {
     items.push_back({{"name", item.name},

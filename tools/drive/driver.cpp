@@ -58,6 +58,12 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
   Tick();
 }
 
+void Driver::Rub(Vec2 middle, float reach) {
+  for (const float row : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f}) {
+    Drag(middle + Vec2{-1, row} * reach, middle + Vec2{1, row} * reach, 0.3);
+  }
+}
+
 void Driver::Type(std::string text) {
   Game();
   Input::Queue({.kind = Text, .text = std::move(text)});
@@ -90,6 +96,7 @@ void Driver::MonkeyAct() {
     std::erase_if(controls, [](const ScreenItem& item) { return item.kind == ScreenItem::Kind::Text; });
     if (controls.empty()) return;
     const ScreenItem& chosen = controls[whim.Next() % controls.size()];
+    if (chosen.kind == ScreenItem::Kind::Surface) return Rub(chosen.at, static_cast<float>(options.size.x) * 0.3f);
     Tap(chosen.at);
     constexpr const char* Entries[] = {"player@example.com", "not an address", "名字@例子", "42"};
     if (chosen.kind == ScreenItem::Kind::Field) Type(Entries[whim.Next() % std::size(Entries)]);

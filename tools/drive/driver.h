@@ -38,6 +38,8 @@ class Driver {
   std::string Tap(Vec2 pixel);
   std::string Tap(std::string_view name) { return Tap(Locate(name).at); }
   void Drag(Vec2 from, Vec2 to, double seconds);
+  // Strokes to and fro over the square around a pixel.
+  void Rub(Vec2 middle, float reach);
   void Type(std::string text);
   void PressKey(std::string name);
   // Seeded random play that favours what is on screen.

@@ -24,7 +24,10 @@ bool IsAtOrBelow(const Object* object, const Object* top) {
 ScreenItem::Kind KindOf(const Placement& placement) {
   const Object& object = *placement.object;
   if (object.Get<InputField>()) return ScreenItem::Kind::Field;
-  if (object.Get<PointerTarget>() && !object.Get<ScrollView>()) return ScreenItem::Kind::Button;
+  if (const auto* target = object.Get<PointerTarget>(); target && !object.Get<ScrollView>()) {
+    if (!target->TakesDrags()) return ScreenItem::Kind::Button;
+    if (dynamic_cast<const Component*>(target)->IsLive()) return ScreenItem::Kind::Surface;
+  }
   const auto* text = dynamic_cast<const Text*>(placement.graphic);
   const bool showsText = text && !text->text.empty() && text->color.a >= FaintestAlpha;
   return showsText ? ScreenItem::Kind::Text : ScreenItem::Kind::Other;

@@ -11,7 +11,8 @@ namespace drophop {
 
 // Something that a player can see.
 struct ScreenItem {
-  enum class Kind { Button, Field, Text, Other };
+  // A surface is something to drag or rub.
+  enum class Kind { Button, Field, Surface, Text, Other };
 
   Kind kind;
   // The object's path.
