@@ -159,8 +159,8 @@ void BuildScreen(Object& canvas, ScratchCardUIManager& ui) {
   BuildCounters(screen.AddChild("counters"), ui);
   BuildPrizeFlights(screen);
   BuildPanels(screen, ui);
-  // Over the card, where a toast covers no text, whether the screen is at its top or at the tasks.
-  screen.AddChild("tipManager", {0, 400}).Add<TipManager>(Toast);
+  // Clear of the hint, whether the screen is at its top or at the tasks.
+  screen.AddChild("tipManager", {0, -280}).Add<TipManager>(Toast);
 
   ui.AllBtnsList = {ui.qusetionMarkBtn, ui.backBtn, ui.addPoinBtn, ui.cashOutBtn, ui.adBtn, ui.costmoneyBtn};
 }
