@@ -33,7 +33,8 @@ class Scratchers : public Component, public PointerTarget {
 
  private:
   bool TakesDrags() const override { return true; }
-  void OnBeginDrag(const PointerEvent& event) override { currentPoint = event.position; }
+  // From the press: a fast pointer is far from it by the time that it counts as a drag.
+  void OnBeginDrag(const PointerEvent& event) override { currentPoint = event.pressPosition; }
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override;
   void OnDisable() override;
