@@ -119,7 +119,8 @@ TEST_F(ActivityClock, TheEntranceWaitsForTheServer) {
 TEST_F(ActivityClock, UnreadableEntriesReadAsTheirDefaults) {
   for (const char* junk : {"?", "[1]", R"(["noon"])"}) {
     Reset();
-    for (const char* key : {"LastOnlineDate", "CurPeriodEndSeverTime", "MaxConfig", "TodayTaskConfig", "timeList", "barrageList", "nextRefreshTimeLis"}) {
+    for (const char* key : {"LastOnlineDate", "CurPeriodEndSeverTime", "MaxConfig", "TodayTaskConfig", "timeList",
+                            "barrageList", "nextRefreshTimeLis"}) {
       TextPref(key).Set(junk);
     }
     Store::CurPeriodStartServerTime.Set({2027, 1, 5});

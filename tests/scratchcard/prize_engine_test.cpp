@@ -93,7 +93,8 @@ TEST_F(PrizeEngine, ACapKeepsItsKindOutOfAllButGuaranteedDraws) {
 TEST_F(PrizeEngine, PrizesThinOutAsTheBalancesNearTheirGoals) {
   Play();
   constexpr double UndampedShare = 0.25;
-  for (const auto& [coins, kept] : {std::pair{3'499'999, 1.0}, {3'500'000, 0.5}, {4'000'000, 0.3}, {4'300'000, 0.1}, {4'500'000, 0.0}}) {
+  for (const auto& [coins, kept] :
+       {std::pair{3'499'999, 1.0}, {3'500'000, 0.5}, {4'000'000, 0.3}, {4'300'000, 0.1}, {4'500'000, 0.0}}) {
     Player::Coin.Set(coins);
     EXPECT_NEAR(Shares()[rewardType::coin] / UndampedShare, kept, kept > 0 ? 0.07 : 0) << coins;
   }

@@ -37,7 +37,8 @@ TEST(ScratchCardTables, AFaultStopsTheLoadingAndSaysWhereItIs) {
     };
     using testing::HasSubstr;
     EXPECT_THAT([&] { Tables::ParseJson(load); },
-                testing::ThrowsMessage<FatalError>(testing::AllOf(testing::StartsWith("Json/" + broken.file), HasSubstr(broken.where), HasSubstr(broken.fault))));
+                testing::ThrowsMessage<FatalError>(testing::AllOf(testing::StartsWith("Json/" + broken.file),
+                                                                  HasSubstr(broken.where), HasSubstr(broken.fault))));
   }
 }
 
