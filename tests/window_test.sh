@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Starts the game on the current X display, clicks in its window, resizes it and ends it in order.
-#   window_test.sh PROGRAM
+# Starts the game on the current X display, resizes its window, takes the welcome gift with a real click, hides the
+# window, and ends the game in order. Also checks that a start that cannot work fails with one line.
+#   window_test.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 
+programs=$1
 scratch=$(mktemp -d)
-"$1" --profile "$scratch/profile" --seed 1 --size 540x960 2>"$scratch/log" &
-game=$!
-trap 'kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+game=
+trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 fail() {
   cat "$scratch/log" >&2
@@ -14,21 +15,46 @@ fail() {
   exit 1
 }
 
-is_running() { kill -0 "$game" 2>/dev/null; }
-
-click() {
-  is_running || fail "the game ended by itself"
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.4
+# refuses CAUSE COMMAND...
+refuses() {
+  local cause=$1
+  shift
+  if timeout 30 "$@" 2>"$scratch/refusal"; then fail "it should have stopped: $*"; fi
+  [[ $(wc -l <"$scratch/refusal") == 1 ]] && grep -q -- "$cause" "$scratch/refusal" ||
+    fail "expected one line about '$cause', got: $(cat "$scratch/refusal")"
 }
 
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+
+saved() { echo "get player $1" | "$programs/drophop-drive" --profile "$scratch/profile"; }
+
+# The sound libraries have their own say about a machine without loudspeakers.
+export SDL_AUDIODRIVER=dummy
+touch "$scratch/log"
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$programs/drophop" --profile "$scratch/other"
+refuses "--colour" "$programs/drophop" --colour
+refuses "settings.json" env DROPHOP_DATA="$scratch" "$programs/drophop" --profile "$scratch/other"
+
+"$programs/drophop" --profile "$scratch/profile" --seed 1 --size 540x960 2>"$scratch/log" &
+game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vimbo Zeroruz$') || fail "no window appeared"
+refuses "$scratch/profile" "$programs/drophop" --profile "$scratch/profile"
 
-for y in 240 400 560 620 680 740; do click 270 "$y"; done
-xdotool windowsize "$window" 450 800 sleep 0.4
-click 225 300
+# The gift's button, in the window's new size; clicked until the journal shows the gift.
+xdotool windowsize "$window" 405 720
+for attempt in {1..60}; do
+  grep -q firstLoginGift "$scratch/profile/journal.jsonl" && break
+  xdotool mousemove --window "$window" 202 542 mousedown 1 sleep 0.1 mouseup 1 sleep 0.4 || fail "the window is gone"
+done
 
-is_running || fail "the game ended by itself"
+xdotool windowunmap --sync "$window" sleep 1
+before=$(cpu_ticks)
+sleep 1
+# The sound device's thread still wakes, to play silence.
+(($(cpu_ticks) - before <= 3)) || fail "the game works while its window is hidden"
+
 kill -TERM "$game"
 timeout 15 tail --pid="$game" --sleep-interval=0.1 -f /dev/null || fail "the game did not quit"
 wait "$game" || fail "the game quit with status $?"
 ! grep -q '^exception:' "$scratch/log" || fail "the game logged an exception"
+[[ $(saved Money) =~ \"value\":1[67][0-9][0-9] ]] || fail "the gift was not saved: $(saved Money)"

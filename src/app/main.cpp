@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
   return RunProgram(flags, argc, argv, [&] {
     const auto windowSize = size.empty() ? std::nullopt : std::optional(ParseWindowSize(size));
     Device device({.profileFolder = profile.empty() ? Profile::DefaultFolder() : profile});
-    Log::SetVerbose(device.settings.developer.showLog);
     Play(device, seed, windowSize);
   });
 }

@@ -32,7 +32,6 @@ void AnnounceBallCd(int seconds) {
 }
 
 void ScaleAllToMoneyEffect(float scale) {
-  if (!SlotMachineManager::ins || !SlotMachineManager::ins->allToMoneyFx) return;
   Object& effect = SlotMachineManager::ins->allToMoneyFx->object;
   tween::Kill(effect);
   tween::Scale(effect, scale, 0.3f);
@@ -58,7 +57,7 @@ void GameManager::InMainGame() {
   SwitchTo(GameViewType::MainGame);
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::MainBGM);
   MainGameView::ins->Show();
-  if (BlColorBallGameView::ins) BlColorBallGameView::ins->Hide();
+  BlColorBallGameView::ins->Hide();
   StartZeroruzTimer();
 }
 
@@ -71,7 +70,7 @@ void GameManager::InBlColorBallGame(std::string_view from, bool autoRun) {
   UIManager::ins->popups.pin2Vimbo->ShowOnce();
   viewSwitch = After(TransitionPopup::CoveredAt, [autoRun] {
     MainGameView::ins->Hide();
-    if (BlColorBallGameView::ins) BlColorBallGameView::ins->Show(autoRun);
+    BlColorBallGameView::ins->Show(autoRun);
   });
   StartPowerballTimer();
 }
@@ -94,7 +93,7 @@ void GameManager::SwitchTo(GameViewType next) {
   constexpr float AllToMoneyScale = 1.7f;
   const bool toBoard = next == GameViewType::MainGame;
   viewSwitch.Cancel();
-  if (!toBoard && SlotMachineManager::ins) SlotMachineManager::ins->Cancel();
+  if (!toBoard) SlotMachineManager::ins->Cancel();
   currentGameViewType = next;
   ScaleAllToMoneyEffect(toBoard ? AllToMoneyScale : 0);
   UIManager::ins->effectCg->alpha = toBoard ? 1 : 0;

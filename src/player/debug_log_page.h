@@ -4,6 +4,10 @@
 
 namespace drophop {
 
+namespace ScratchCard {
+struct LimitConfig;
+}
+
 // The optional debug overlay: lines that other parts of the game fill. Test `ins` before every use.
 class DebugLogPage : public Component {
  public:
@@ -18,8 +22,12 @@ class DebugLogPage : public Component {
   Handle<Text> Hole1, Hole2, Hole3;
   Handle<Text> prizeTimesText, maxConfigText, adText, slotMachineTypeText;
 
+  void ShowLimits(const ScratchCard::LimitConfig& limits);
+
  private:
   void Awake() override { ins = this; }
+  void Start() override { StartRoutine(ShowFirstLimits()); }
+  Routine ShowFirstLimits();
 };
 
 }  // namespace drophop

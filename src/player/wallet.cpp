@@ -59,12 +59,11 @@ Action Landing(Action credit) {
 
 Vec2 RowOrigin(int triggerIndex, int bottomSlotIndex) {
   switch (triggerIndex) {
-    case GameManager::FromSlotMachine:
-      return SlotMachineManager::ins ? Camera::main->WorldToScreen(SlotMachineManager::ins->effecOrigin) : Vec2{0, 0};
+    case GameManager::FromSlotMachine: return Camera::main->WorldToScreen(SlotMachineManager::ins->effecOrigin);
     case GameManager::FromBottomHole:
       return BottomSlotsManager::ins->bottomslotsControllersList.at(static_cast<size_t>(bottomSlotIndex))
           ->txtQty->object.WorldPosition();
-    case GameManager::FromBallShop: return UIManager::ins->popups.adDialogUI->btnFree->object.WorldPosition();
+    case GameManager::FromBallShop: return UIManager::ins->popups.adDialogUI->btnFree.btn->object.WorldPosition();
     default: return {0, 0};
   }
 }

@@ -1,10 +1,19 @@
 #pragma once
 
-#include "ui/normal_popup.h"
+#include "ui/pages/info_page.h"
 
 namespace drophop {
 
-// Confirms that a cash-out has been applied for.
-class RedeemUI_Congratulations : public NormalPopup {};
+// Stands in the place of the coin form once it has been submitted.
+class RedeemUI_Congratulations : public InfoPage {
+ public:
+  RedeemUI_Congratulations() : InfoPage("RedeemUI_CongratulationsScene") {}
+
+  void OnBtnClose() { Dismiss("btn_close", "ClickClose"); }
+  void OnBtnOk() { Dismiss("btn_ok", "ClickOk"); }
+
+ private:
+  void Dismiss(std::string_view buttonId, std::string_view step);
+};
 
 }  // namespace drophop

@@ -7,14 +7,13 @@
 #include "platform/standins/host.h"
 #include "platform/time/clock.h"
 #include "reward/data_manager.h"
-#include "reward/gift_card_dialog.h"
-#include "reward/gift_money_ui.h"
+#include "reward/dialog/gift_card_dialog.h"
+#include "reward/dialog/gift_money_ui.h"
 #include "reward/server_clock.h"
 
 namespace drophop {
 namespace {
 
-constexpr const char* RewardVersion = "7.1";
 constexpr int LoginTipSeconds = 2;
 
 std::string OwnDeviceId() {

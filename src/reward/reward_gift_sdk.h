@@ -20,6 +20,9 @@ namespace drophop {
 class RewardGiftSDK : public Component {
  public:
   static constexpr int CODE_SUCCESS = 200, CODE_BLOCK = 401, CODE_WARNING = 403;
+  // The balance, in cents, from which each variant speaks of cashing out.
+  static constexpr int ForeignCashOut = 10000, ChinaCashOut = 3000;
+  static constexpr const char* RewardVersion = "7.1";
   // How a fetch ended.
   static constexpr int64_t NoOutcome = -2, Failed = -1, Succeeded = 0;
   using OutcomeCallback = std::function<void(int64_t outcome)>;
@@ -72,6 +75,25 @@ class RewardGiftSDK : public Component {
   static bool CheckExist(int moduleId);
   static int GetViceModelProbability(int moduleId);
   static std::vector<int> GetViceModelProbabilityList(int moduleId);
+  static bool GetViceModelIsLimitCap(int moduleId);
+  static std::vector<int> GetViceModelRewardValueList(int moduleId);
+
+  // Reward cards. A module id of 0 or less means the main module; amounts are cents.
+  static bool CheckRewardDataSuccess();
+  bool IsShowRewardCard(int moduleId);
+  // Whether the module's cards count against the daily limit.
+  static bool IsLimited(int moduleId) { return moduleId <= 0 || GetViceModelIsLimitCap(moduleId); }
+  bool IsReachedLimit() const;
+  // A main card's amount is fixed from the first time that it is asked for until it is granted.
+  int GetMainRewardValue();
+  static int GetViceModelRewardValue(int moduleId);
+  int GetCardValue(int moduleId) { return moduleId <= 0 ? GetMainRewardValue() : GetViceModelRewardValue(moduleId); }
+  // The grants; each gives the amount.
+  static int GetReward();
+  static int GetViceModelReward(int moduleId);
+
+  // Dollars with two decimals and thousands separators.
+  static std::string FormatMoney(int cents);
 
   // Each gives today's new count, or 0 while the server date is unknown.
   static int RecordRewardAdSuccessTimes();
@@ -108,6 +130,11 @@ class RewardGiftSDK : public Component {
   void RecordResponseTime() const;
   static PostData CollectPostData();
 
+  // Nothing when the card is refused whatever the draw.
+  std::optional<int> CardPercent(int moduleId) const;
+  bool DrawCard(int percent);
+  void Grant(int amount) const;
+
   Routine GetServerDateTime();
   Routine SyncData2Server();
   Routine GetRewardDataFromServer();
@@ -121,6 +148,9 @@ class RewardGiftSDK : public Component {
   int64_t StartPlaySeconds = 0;  // UTC; when the running stretch of play began
   int64_t RemainSeconds = 0;     // played, and not yet counted as a minute
   bool isWithDrawing = false;
+  int rewardCoin = 0;  // the main card's amount once chosen
+  // Refusals in a row at one percentage.
+  int missTimes = 0, missProbability = 0;
 };
 
 }  // namespace drophop

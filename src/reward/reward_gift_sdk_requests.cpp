@@ -7,7 +7,7 @@
 #include "platform/text/json_text.h"
 #include "platform/text/strings.h"
 #include "reward/data_manager.h"
-#include "reward/gift_card_dialog.h"
+#include "reward/dialog/gift_card_dialog.h"
 #include "reward/reward_gift_sdk.h"
 #include "services/q_sdk.h"
 

@@ -26,6 +26,8 @@ struct ViceModel {
 
   // The first of the probabilities; 0 without any.
   int GetProbability() const;
+  // The cents of the module's next card.
+  int GetRewardValue() const;
 };
 
 // The reward service's configuration.
@@ -36,6 +38,14 @@ struct GiftCard {
   KeyedRows<int> limit;             // "low,high" in active days to cards a day
   KeyedRows<int> probability;       // "low,high" in attempts to percent
   KeyedRows<ViceModel> vice_model;  // by module id
+
+  // Each reads the stored row of its table, and moves on by at most one row when the player has outgrown that one. The
+  // answer is -1 while the next row is outgrown too. The table must not be empty.
+  int GetLimit() const;
+  int GetMainProbability() const;
+  // The cents of the next main card.
+  int GetRewardValue() const;
+  int GetMaxRewardShowTimes() const { return static_cast<int>(dollar.size()); }
 };
 
 struct RankingListItemData {

@@ -81,10 +81,7 @@ LimitConfig DataManager::LimitInForce() {
   MaxConfig.Set(row);
   IsMaxConfig.Set(true);
   MaxConfigMoney.Set(row.money);
-  if (DebugLogPage::ins) {
-    DebugLogPage::ins->maxConfigText->text =
-        fmt::format("金币上限:{}\n美金上限:{}\n积分上限:{}", row.coin, row.money, row.point);
-  }
+  if (DebugLogPage::ins) DebugLogPage::ins->ShowLimits(row);
   return row;
 }
 

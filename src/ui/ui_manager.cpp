@@ -43,7 +43,6 @@ using Player = PlayerDataManager;
 constexpr int MostCentsForWelcomeGift = 10;
 constexpr int MostCoinsForSignIn = 4'000'000;
 constexpr int LastSignInDay = 30;
-constexpr int BallOffer = 45, SuperBallOffer = 60;
 constexpr float OtherUISwell = 1.03f, OtherUISeconds = 0.3f;
 
 bool IsRewardOpen() { return !RewardGiftSDK::IsRewardClosed(); }
@@ -105,17 +104,16 @@ void UIManager::ShowSignUI() {
 }
 
 void UIManager::ShowAdDialogUI(BtnAdType btnAdType, std::string_view from, bool isSuperGift, bool isPresentBall) {
-  if (!popups.adDialogUI) return;
   AdDialogUI& dialog = *popups.adDialogUI;
   // An open dialog keeps its offer: the player must get the reward that is shown.
   if (!IsOnBoard() || dialog.states.create) return;
   AdButton* offer = BtnAdController::ins->GetAdButtonByType(btnAdType);
-  if (!offer) return;
+  if (!offer) return Log::Error("json/AdButtonConfig has no {} offer at this balance", NameOf(btnAdType));
 
   const bool offersBalls = btnAdType == BtnAdType::AddBall;
   if (offersBalls) {
     if (!from.empty()) fromScene = from == "freeBall_click_scene" ? "screenAddBall" : "btnAddBall";
-    offer->addQty = isSuperGift ? SuperBallOffer : BallOffer;
+    offer->addQty = isSuperGift ? AdDialogUI::SuperGiftBalls : AdDialogUI::ShopBalls;
   } else {
     fromScene = NameOf(btnAdType);
   }
@@ -128,9 +126,9 @@ void UIManager::ShowAdDialogUI(BtnAdType btnAdType, std::string_view from, bool 
 void UIManager::ShowSureToWinUI() { popups.sureToWinUI->Show(); }
 
 void UIManager::OpenRedeemUI(std::string_view from) {
-  if (!IsRewardOpen() || !popups.redeemUI) return;
+  if (!IsRewardOpen()) return;
   popups.redeemUI->Show();
-  if (Turnplate::TurnplateManager::ins) Turnplate::TurnplateManager::ins->Init();
+  Turnplate::TurnplateManager::ins->Init();
   popups.redeemUI->UpdateAllAssetText();
   Q_SDK::TaSetUserProperties({{"cumulativeUseTurnplateTimes", Player::CumulativeUseTurnplateTimes.Get()}});
   Q_SDK::EventLog(EVENTLOG::RedeemUI, "open_from", from);
@@ -146,7 +144,7 @@ void UIManager::CloseAllDialogUI() {
            popups.rewardListUI, popups.redeemUI_Coin_CashOut, popups.redeemUI_Congratulations, popups.termsOfServiceUI,
            popups.privacyPolicyUI, popups.powerBallUI, screens.signUIManager, popups.angelUI, popups.sureToWinUI,
            popups.welcomeUI}) {
-    if (page) page->Hide();
+    page->Hide();
   }
 }
 
@@ -157,7 +155,7 @@ void UIManager::ShowBlColorBallGameUI(bool autoRun) {
 
 void UIManager::ShowMainGameUI() {
   mainGameUI->Show();
-  if (blColorBallGameUI) blColorBallGameUI->Hide();
+  blColorBallGameUI->Hide();
 }
 
 void UIManager::ShowHitValueTips(const std::string& txt, ObstacleType type, Vec2 pos) {

@@ -2,6 +2,8 @@
 #include "player/debug_log_page.h"
 #include "player/player_data_manager.h"
 #include "player/property_manager.h"
+#include "powerball/bl_color_ball_game_ui.h"
+#include "scratchcard/time_manager.h"
 #include "support/game.h"
 
 namespace drophop {
@@ -78,7 +80,11 @@ TEST_F(DayService, AFailingServerIsAskedEveryThreeSecondsByOneSharedRequest) {
     return HttpReply{.status = 503};
   };
   Launch();
-  Wait(1);
+  Wait(0.5);
+  // These ask for the time with requests of their own.
+  BlColorBallGameUI::ins->StopAllRoutines();
+  ScratchCard::TimeManager::ins->StopAllRoutines();
+  Wait(0.5);
   clockRequests = 0;
   for (int i = 0; i < 20; ++i) PropertyManager::ins->SyncGetServerTimeDay();
   Wait(9);

@@ -113,10 +113,10 @@ ScreenItem Driver::Locate(std::string_view name) const {
   return *std::move(item);
 }
 
-const Offscreen& Driver::Draw() {
+const Offscreen& Driver::Draw(Pace pace) {
   Game();
   if (!offscreen) offscreen = std::make_unique<Offscreen>(options.size);
-  offscreen->Draw();
+  offscreen->Draw(pace);
   return *offscreen;
 }
 

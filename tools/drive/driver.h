@@ -46,7 +46,7 @@ class Driver {
   ScreenReader Screen() const;
   // Throws when nothing in sight has that name.
   ScreenItem Locate(std::string_view name) const;
-  const Offscreen& Draw();
+  const Offscreen& Draw(Pace pace = Pace::Complete);
 
   Device device;
 

@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
     options.start = now.empty() ? std::time(nullptr) : ParseInstant(now);
     if (!size.empty()) options.size = ParseWindowSize(size);
     Driver driver(options);
-    Log::SetVerbose(driver.device.settings.developer.showLog);
     Serve(driver);
   });
 }

@@ -72,9 +72,8 @@ void ShowCashOutTip(Object& tip, std::string_view showPos, int balance, const Pl
 
 void MainGameUI::Awake() {
   // A powerball guide that was begun counts as finished.
-  const Handle<BlColorBallGameUI> powerball = UIManager::ins->blColorBallGameUI;
-  if (powerball && Player::BlColorBallGuideProgress.Get() > 0) {
-    Player::BlColorBallGuideProgress.Set(static_cast<int>(powerball->guides.size()));
+  if (Player::BlColorBallGuideProgress.Get() > 0) {
+    Player::BlColorBallGuideProgress.Set(static_cast<int>(BlColorBallGameUI::ins->guides.size()));
   }
   for (const auto& step : guide) step->SetActive(false);
   moneyBigTips->object.SetActive(false);

@@ -1,15 +1,13 @@
 #include "board/scene/board_scene.h"
 
-#include "board/angel/angel_mgr.h"
 #include "board/hud/main_game_ui.h"
 #include "board/powerups/btn_ad_controller.h"
-#include "board/slots/slot_machine_manager.h"
 #include "board/view/board_overlay.h"
 #include "board/view/check_reward_card_status.h"
 #include "board/view/event_test.h"
 #include "board/view/main_game_view.h"
 #include "foundation/nodes/button.h"
-#include "platform/kit/sparkle.h"
+#include "platform/kit/kit.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
 #include "ui/display_currency.h"
@@ -29,24 +27,6 @@ void BuildInputSurface(Object& overlay) {
   Object& surface = overlay.AddChild("inputSurface", {0, layout::Field.min.y + Size.y / 2}, Size);
   surface.Add<Canvas>(-2);
   surface.Add<EventTest>();
-}
-
-Object& AddEffectHome(Object& parent) {
-  Object& home = parent.AddChild("effectHome");
-  home.z = depth::Effects;
-  return home;
-}
-
-void BuildSlotMachine(Object& board) {
-  auto& machine = board.AddChild("slotMachine").Add<SlotMachineManager>();
-  machine.effecOrigin = layout::ToWorld(layout::SlotMachine.Centre());
-  machine.allToMoneyFx = kit::Particles(machine.object, "allToMoneyFx", layout::CameraCentre, kit::Confetti(3));
-  machine.effectHome = AddEffectHome(machine.object);
-}
-
-void BuildAngel(Object& board) {
-  auto& angel = board.AddChild("angelMgr").Add<AngelMgr>();
-  angel.effectHome = AddEffectHome(angel.object);
 }
 
 void BuildTicker(Object& overlay) {
@@ -88,9 +68,10 @@ void BuildBoard(const Layers& layers) {
   BuildCollectorBar(overlay);
   BuildTicker(overlay);
   BuildBoardHud(layers, board);
-  BuildSlotMachine(board);
-  BuildAngel(board);
-  MainGameUI::ins->object.AddChild("adButton", layout::AdButton).Add<BtnAdController>();
+  BuildSlotMachine(layers, board);
+  BuildRewardList(layers.pages);
+  BuildPowerUps(layers);
+  BuildAngel(layers, board);
   BuildGate(board);
 }
 

@@ -15,6 +15,10 @@ void BuildObstacleField(Object& board);
 void BuildHoles(Object& board, Object& overlay);
 void BuildCollectorBar(Object& overlay);
 void BuildBoardHud(const Layers& layers, Object& board);
+void BuildSlotMachine(const Layers& layers, Object& board);
+void BuildRewardList(Object& canvas);
+void BuildPowerUps(const Layers& layers);
+void BuildAngel(const Layers& layers, Object& board);
 
 // The order of drawing in the board's world: the larger lies behind. The balls fall at 6.45.
 namespace depth {

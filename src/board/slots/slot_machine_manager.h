@@ -1,30 +1,89 @@
 #pragma once
 
+#include "board/slots/slot_machine_odds.h"
 #include "platform/render/particle_system.h"
 
 namespace drophop {
 
-// What started a spin; it selects the table of outcomes.
-enum class SlotTriggerType { slot, hole };
+class BallAni;
+class Button;
+class ClipPlayer;
+class Image;
+class SlotMachineItem;
 
-// The slot machine above the board.
+// The slot machine above the board: it runs one spin at a time, shows its outcome and pays it.
 class SlotMachineManager : public Component {
  public:
-  SlotMachineManager() { ins = this; }
+  static constexpr const char* RestLights = "slots_deng1";
+  static constexpr const char* SpinLights = "slots_deng2";
 
+  SlotMachineManager();
   static inline Handle<SlotMachineManager> ins;
 
   // The parent of the effects that fly from the machine to the blocks, and the world point that they start from.
   Handle<Object> effectHome;
   Vec2 effecOrigin{0, 0};
+
+  std::array<Handle<SlotMachineItem>, 3> slotMachineItems;
+  std::array<Sprite, SlotSymbolCount> ImgList;
+  // Shows the winning symbol; the fill of its child "Value" is the time left of a timed ball drop.
+  Handle<Image> countDown;
+  Handle<Image> win;
+  Handle<ClipPlayer> lightGraphic, winGraphic;
   Handle<ParticleSystem> allToMoneyFx;
-  // A spin is under way.
+  Handle<Button> btnRewardList;
+  // The lever, and its frames from upright to pulled.
+  Handle<Image> handleImg;
+  std::vector<Sprite> handles;
+  std::array<Handle<BallAni>, 4> ballAnis;
+
+  SlotMachineOdds odds;
+  // From the start of a spin until half a second after its end.
   bool isRun = false;
+  // False for a few seconds after each spin.
   bool isCanAngel = true;
 
-  void StartMachine(bool /*forceWin*/, bool /*fromAd*/, SlotTriggerType /*trigger*/) {}
+  // While a spin runs, the request waits, and is then served as a plain spin of the start slot.
+  void StartMachine(bool forceWin, bool fromAd, SlotTriggerType trigger);
   // Ends a running spin without a reward.
-  void Cancel() {}
+  void Cancel();
+  void ResetWaitSlotTime() { WaitSlotTimes = 0; }
+  // A timed ball drop without a spin.
+  void ForceDropBallIn8S(int addQty, float duration);
+
+ private:
+  void Awake() override;
+  void OnBtnRewardList();
+
+  Routine HandleAni();
+  void PlayBallLightAinm();
+  Routine StopMachine(float delay, bool fromAd);
+  void PulseSymbols();
+  void ShowWin();
+  void Finish();
+  void Ready();
+
+  // The payouts; they are in slot_machine_payouts.cpp.
+  void Pay(bool fromAd);
+  Routine PayBigWin();
+  Routine ConvertField(SlotMachineType type);
+  void InterstitialComplete();
+  void InterstitialError() { PayOwedWin(); }
+  void PayOwedWin();
+  void DropBallsOverTime(int addQty, float duration);
+  Routine SyncDropBalls();
+
+  SlotMachine currentReward;
+  // The big win that waits for its interstitial to end.
+  SlotMachineType owedWin = SlotMachineType::Null;
+  // Spins that wait for the running one.
+  int WaitSlotTimes = 0;
+  Timer isRunTimer, isCanAngelTimer;
+  RoutineHandle handleAniCor, stopMachineCor;
+
+  RoutineHandle syncDropBalls;
+  float syncDropBallsCurrentDuration = 0;
+  int syncDropBallsCurrentAddQty = 0;
 };
 
 }  // namespace drophop

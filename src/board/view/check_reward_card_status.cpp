@@ -27,6 +27,8 @@ Routine CheckRewardCardStatus::OpenWithRewardService() {
 void CheckRewardCardStatus::SetCashPartsShown(bool isShown) {
   blColorBallTitleText->text = isShown ? blColorBallTitleTextOpenRcStr : blColorBallTitleTextCloseRcStr;
   blColorBallBtnInfo->SetActive(isShown);
+  screenTitleText->text = blColorBallTitleText->text;
+  screenBtnInfo->SetActive(isShown);
   if (isShown) {
     money->Create(true);
   } else {

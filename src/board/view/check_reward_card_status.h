@@ -14,6 +14,9 @@ class CheckRewardCardStatus : public Component {
 
   Handle<Text> blColorBallTitleText;
   Handle<Object> blColorBallBtnInfo;
+  // Their counterparts on the powerball screen.
+  Handle<Text> screenTitleText;
+  Handle<Object> screenBtnInfo;
   Handle<Vrex::Node> money;
   Handle<Object> adButton;
   Handle<Text> loadingInfo;

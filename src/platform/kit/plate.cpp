@@ -9,6 +9,7 @@ namespace drophop::kit {
 namespace {
 
 constexpr float EdgeWidth = 3;
+constexpr float GlossMargin = 8;
 constexpr float TallestGloss = 64;
 
 std::string Hex(Color color) {
@@ -40,7 +41,7 @@ std::string Gradient(std::string_view id, const Rect& over, Color top, Color bot
 
 std::string Gloss(const Slab& face) {
   const Vec2 size = face.rect.Size();
-  const float margin = std::min(8.f, size.y * 0.08f);
+  const float margin = std::min(GlossMargin, size.y * 0.08f);
   const float height = std::min(size.y * 0.42f, TallestGloss);
   // The rounder the plate, the further the gloss keeps from its sides, to stay inside the curve.
   const float side = margin + std::max(0.f, face.radius - height / 2) * 0.62f;
@@ -67,7 +68,10 @@ Sprite PlateSprite(Vec2 size, const PlateStyle& style) {
   }
   shapes += Gradient("face", face.rect, style.tone.top, style.tone.bottom) + face.Filled("url(#face)");
   if (style.gloss) shapes += Gloss(face);
-  return Sprite::FromSvg(fmt::format(R"(<svg width="{}" height="{}">{}</svg>)", size.x, size.y, shapes));
+  // The gloss's own corners reach furthest in.
+  const float sides = 2 * whole.radius + EdgeWidth + style.rimWidth;
+  return Sprite::FromSvg(fmt::format(R"(<svg width="{}" height="{}" data-sides="{}">{}</svg>)", size.x, size.y,
+                                     style.gloss ? sides + GlossMargin : sides - whole.radius, shapes));
 }
 
 }  // namespace drophop::kit

@@ -4,43 +4,10 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
-#include "platform/physics/box2d_vectors.h"
+#include "platform/physics/box2d_bridge.h"
 
 namespace drophop {
 namespace {
-
-// Slower impacts do not bounce, so that bodies come to rest. World units a second.
-constexpr float BounceThreshold = 0.6f;
-
-void AddFixture(b2Body& body, const Shape& shape, b2FixtureDef fixture) {
-  std::vector<b2Vec2> points;
-  for (const Vec2& point : shape.points) points.push_back(ToBox2D(point));
-  const auto count = static_cast<int32>(points.size());
-
-  b2CircleShape circle;
-  b2PolygonShape polygon;
-  b2ChainShape chain;
-  switch (shape.kind) {
-    case Shape::Kind::Circle:
-      circle.m_radius = shape.radius;
-      fixture.shape = &circle;
-      break;
-    case Shape::Kind::Polygon:
-      polygon.Set(points.data(), count);
-      polygon.m_radius += shape.radius;
-      fixture.shape = &polygon;
-      break;
-    case Shape::Kind::Chain:
-      chain.CreateChain(points.data(), count, points.front(), points.back());
-      fixture.shape = &chain;
-      break;
-    case Shape::Kind::Loop:
-      chain.CreateLoop(points.data(), count);
-      fixture.shape = &chain;
-      break;
-  }
-  body.CreateFixture(&fixture);
-}
 
 PhysicsWorld& WorldAbove(const Object& object) {
   for (const Object* above = object.Parent(); above; above = above->Parent()) {
@@ -102,15 +69,8 @@ void Collider::CreateBody() {
   definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body = world->world->CreateBody(&definition);
 
-  b2FixtureDef fixture;
-  fixture.friction = options.material.friction;
-  fixture.restitution = options.material.bounciness;
-  fixture.restitutionThreshold = BounceThreshold;
-  fixture.isSensor = options.isTrigger;
-  fixture.density = 1;
-  if (!collides) fixture.filter.maskBits = 0;
-  AddFixture(*body, shape, fixture);
-
+  AddFixture(*body, shape, options.material).SetSensor(options.isTrigger);
+  if (!collides) SetCollides(false);
   Prepare(*body);
   if (IsMoving()) world->moving.push_back(this);
 }

@@ -1,14 +1,11 @@
 #include "platform/physics/physics_world.h"
 
 #include "platform/core/error.h"
-#include "platform/physics/box2d_vectors.h"
+#include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider.h"
 
 namespace drophop {
 namespace {
-
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
 
 Collider* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetBody()->GetUserData().pointer);
@@ -92,6 +89,8 @@ PhysicsWorld::PhysicsWorld(Vec2 gravity)
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::Gravity() const { return FromBox2D(world->GetGravity()); }
 
 void PhysicsWorld::Simulate() {
   for (Collider* collider : moving) collider->ReadObject();

@@ -28,6 +28,8 @@ class PhysicsWorld : public Component {
   // Steps within one tick; more keep fast, crowded bodies from sinking into each other.
   int substeps = 1;
 
+  Vec2 Gravity() const;
+
  private:
   friend class Collider;
   class ContactQueue;

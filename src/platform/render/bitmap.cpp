@@ -4,8 +4,6 @@
 #include <cmath>
 #include <glm/vec4.hpp>
 
-#include "platform/render/sdl_pointer.h"
-
 namespace drophop {
 namespace {
 
@@ -43,11 +41,11 @@ Pixel Pixel::From(Color color) {
 Bitmap Bitmap::Take(SDL_Surface* surface) {
   const SdlPointer<SDL_Surface> owned(surface);
   if (!surface) return {};
-  const SdlPointer<SDL_Surface> converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0));
-  if (!converted) return {};
-  Bitmap bitmap({converted->w, converted->h});
-  SDL_ConvertPixels(converted->w, converted->h, SDL_PIXELFORMAT_BGRA32, converted->pixels, converted->pitch,
-                    SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), converted->w * 4);
+  // Only a picture with a palette needs a copy in between.
+  if (surface->format->palette) return Take(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0));
+  Bitmap bitmap({surface->w, surface->h});
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), surface->w * 4);
   return bitmap;
 }
 
@@ -97,6 +95,17 @@ Bitmap Bitmap::Resampled(PixelSize newSize) const {
     }
   }
   return result;
+}
+
+Bitmap Bitmap::Enlarged(PixelSize newSize) {
+  Bitmap large(newSize);
+  SDL_SoftStretchLinear(AsSurface().get(), nullptr, large.AsSurface().get(), nullptr);
+  return large;
+}
+
+SdlPointer<SDL_Surface> Bitmap::AsSurface() {
+  return SdlPointer<SDL_Surface>(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_BGRA32));
 }
 
 void Bitmap::TurnGrey() {

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
-
-struct SDL_Surface;
+#include "platform/render/sdl_pointer.h"
 
 namespace drophop {
 
@@ -32,6 +31,10 @@ struct Bitmap {
   Bitmap Trimmed() const;
   // Averages when it shrinks and interpolates when it grows.
   Bitmap Resampled(PixelSize newSize) const;
+  // Quicker than `Resampled`, but only for growing, and only where transparent pixels have a fitting colour.
+  Bitmap Enlarged(PixelSize newSize);
+  // A surface over these very pixels.
+  SdlPointer<SDL_Surface> AsSurface();
   void TurnGrey();
 
   PixelSize size{0, 0};

@@ -31,8 +31,8 @@ Offscreen::Offscreen(PixelSize size) : parts(std::make_unique<Parts>(size)) {}
 
 Offscreen::~Offscreen() = default;
 
-void Offscreen::Draw() {
-  parts->painter.DrawScene();
+void Offscreen::Draw(Pace pace) {
+  parts->painter.DrawScene(pace);
   SDL_RenderFlush(parts->renderer.get());
 }
 

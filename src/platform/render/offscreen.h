@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/render/pace.h"
 
 namespace drophop {
 
@@ -13,7 +14,7 @@ class Offscreen {
   explicit Offscreen(PixelSize size);
   ~Offscreen();
 
-  void Draw();
+  void Draw(Pace pace);
   // Of the picture that was drawn last.
   Color PixelAt(PixelSize point) const;
   // Throws when the file cannot be written.

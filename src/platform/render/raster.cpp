@@ -13,25 +13,46 @@ namespace drophop {
 namespace {
 
 constexpr int LargestPictureSide = 4096;
+constexpr int SmallestSoftSide = 200;
 constexpr int LargestTextSide = 8192;
 // Smaller type is set at twice the size and averaged down, which spaces its letters evenly.
 constexpr float SupersampleBelow = 48;
 
 SDL_RWops* Stream(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
-// The library only scales evenly, so the stretch is a transform around the document's content.
-Bitmap RasteriseSvg(const Sprite::Source& source, PixelSize size) {
+// `width` columns of the picture at that size, from column `left` on. The library only scales evenly, so the stretch
+// is a transform around the document's content.
+Bitmap RasteriseColumns(const Sprite::Source& source, PixelSize size, int left, int width) {
   const std::string_view svg = source.svg;
   const size_t contentStart = svg.find('>', svg.find("<svg")) + 1;
   const Vec2 scale = Vec2(size) / source.size;
-  const std::string stretched =
-      fmt::format(R"svg(<svg width="{}" height="{}"><g transform="scale({:.6f} {:.6f})">{}</g></svg>)svg", size.x,
-                  size.y, scale.x, scale.y, svg.substr(contentStart, svg.rfind("</svg>") - contentStart));
-  SDL_RWops* stream = Stream(stretched);
+  const std::string placed =
+      fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({:.6f} 0 0 {:.6f} {} 0)">{}</g></svg>)svg",
+                  width, size.y, scale.x, scale.y, -left, svg.substr(contentStart, svg.rfind("</svg>") - contentStart));
+  SDL_RWops* stream = Stream(placed);
   Bitmap bitmap = Bitmap::Take(IMG_LoadSVG_RW(stream));
   SDL_RWclose(stream);
   if (bitmap.IsEmpty()) throw FatalError(fmt::format("cannot draw the picture {}: {}", source.name, IMG_GetError()));
   return bitmap;
+}
+
+Bitmap RasteriseSvg(const Sprite::Source& source, PixelSize size) {
+  if (source.softness > 1 && std::min(size.x, size.y) > SmallestSoftSide) {
+    const PixelSize small = glm::ceil(Vec2(size) / source.softness);
+    return RasteriseColumns(source, small, 0, small.x).Enlarged(size);
+  }
+  const int side = static_cast<int>(source.sides * static_cast<float>(size.x) / source.size.x) + 2;
+  if (source.sides == 0 || 2 * side >= size.x) return RasteriseColumns(source, size, 0, size.x);
+
+  const Bitmap left = RasteriseColumns(source, size, 0, side);
+  const Bitmap right = RasteriseColumns(source, size, size.x - side, side);
+  Bitmap whole(size);
+  for (int y = 0; y < size.y; ++y) {
+    Pixel* row = std::copy_n(&left.At(0, y), side, &whole.At(0, y));
+    row = std::fill_n(row, size.x - 2 * side, left.At(side - 1, y));
+    std::copy_n(&right.At(0, y), side, row);
+  }
+  return whole;
 }
 
 // Lays the colour over the bitmap, as far as the glyph covers it.

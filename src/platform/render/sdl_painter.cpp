@@ -39,7 +39,7 @@ bool IsSoftware(SDL_Renderer& renderer) {
 SdlPainter::SdlPainter(SDL_Renderer& renderer)
     : renderer(renderer), isSoftware(IsSoftware(renderer)), textures(renderer) {}
 
-void SdlPainter::DrawScene() {
+void SdlPainter::DrawScene(Pace pace) {
   if (std::exchange(canvasScale, Display::Scale()) != Display::Scale()) {
     textures.Clear();
     Fonts::Get().DropGlyphs();
@@ -54,6 +54,7 @@ void SdlPainter::DrawScene() {
   for (const Placement& placement : placements) {
     if (!placement.graphic || placement.alpha * placement.graphic->color.a < Invisible) continue;
     if (placement.clip.IsEmpty()) continue;
+    textures.mayPutOff = pace == Pace::Smooth && placement.alpha < 1;
     Begin(placement);
     placement.graphic->Draw(*this);
   }
@@ -132,6 +133,7 @@ void SdlPainter::FillRect(const Rect& rect, const SpriteLook& look) {
 
 void SdlPainter::DrawSliced(Sprite sprite, const Rect& rect, const SpriteLook& look) {
   const TextureCache::Entry& entry = textures.ForSprite(sprite, RasterSize(sprite.Size()), look.grey);
+  if (!entry.texture) return;
   // At least one pixel is left in the middle, to be stretched.
   const Vec2 share = glm::min(sprite.GetSource().border / sprite.Size(), 0.5f - 1.f / Vec2(entry.size));
   const Vec2 border = glm::min(share * sprite.Size(), rect.Size() / 2.f);
@@ -146,6 +148,7 @@ void SdlPainter::DrawSliced(Sprite sprite, const Rect& rect, const SpriteLook& l
 }
 
 void SdlPainter::DrawSweep(const TextureCache::Entry& entry, const Rect& rect, const SpriteLook& look) {
+  if (!entry.texture) return;
   const Pixel color = Pixel::From(Shaded(look.color));
   const auto vertex = [&](Vec2 share) {
     const Vec2 point = toWindow * rect.At(share);

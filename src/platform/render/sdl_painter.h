@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/pace.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/placement.h"
@@ -12,7 +13,7 @@ class SdlPainter final : public Painter {
   explicit SdlPainter(SDL_Renderer& renderer);
   ~SdlPainter() override = default;
 
-  void DrawScene();
+  void DrawScene(Pace pace);
   // For when the renderer has lost its textures.
   void DropTextures() { textures.Clear(); }
 

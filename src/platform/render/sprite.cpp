@@ -37,7 +37,12 @@ Sprite::Source ParseSvg(std::string name, std::string svg) {
   const std::string root = svg.substr(start, svg.find('>', start) - start);
   const Vec2 size{NumberAttribute(root, "width"), NumberAttribute(root, "height")};
   if (!(size.x > 0 && size.y > 0)) throw FatalError(name + " gives no width and height");
-  return {.name = std::move(name), .svg = std::move(svg), .size = size, .border = NumberAttribute(root, "data-border")};
+  return {.name = std::move(name),
+          .svg = std::move(svg),
+          .size = size,
+          .border = NumberAttribute(root, "data-border"),
+          .sides = NumberAttribute(root, "data-sides"),
+          .softness = NumberAttribute(root, "data-soft")};
 }
 
 }  // namespace

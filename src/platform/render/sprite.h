@@ -23,11 +23,17 @@ class Sprite {
     Vec2 size;
     // Width of the frame that keeps its shape when the picture is stretched, in canvas units; 0 for none.
     float border = 0;
+    // For a document that is the same all across its middle: how much of each side differs, in canvas units. Only
+    // the sides are then rasterised.
+    float sides = 0;
+    // For a large picture without sharp edges: it is rasterised this many times smaller, and enlarged.
+    float softness = 0;
   };
 
   Sprite() = default;
-  // The file data/art/<path>.svg, whose root element gives `width` and `height` in canvas units, and may give
-  // `data-border` for nine-slicing; a `viewBox` is not read. A missing or malformed file is a `FatalError`.
+  // The file data/art/<path>.svg. Its root element gives `width` and `height` in canvas units, and may give
+  // `data-border`, `data-sides` and `data-soft` (see `Source`); a `viewBox` is not read. A missing or malformed file is
+  // a `FatalError`.
   explicit Sprite(std::string_view path);
   // One character of the colour symbol font, such as "🍒".
   static Sprite Symbol(std::string_view character);

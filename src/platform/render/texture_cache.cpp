@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/error.h"
 #include "platform/render/paint_mask.h"
@@ -10,6 +11,7 @@ namespace {
 
 // Counters make a new text with every change; past this many entries the stale ones go, however small they are.
 constexpr size_t MostEntries = 1200;
+constexpr double RasterSecondsPerFrame = 0.003;
 
 size_t Bytes(const TextureCache::Entry& entry) { return static_cast<size_t>(entry.size.x * entry.size.y) * 4; }
 
@@ -30,26 +32,34 @@ TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... p
   return entry;
 }
 
-const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size, bool grey) {
-  Entry& entry = Find({}, Source(sprite), size, grey, 'S');
-  if (entry.texture) return entry;
-  Bitmap bitmap = Rasterise(sprite, size);
-  if (grey) bitmap.TurnGrey();
-  Upload(entry, bitmap);
+template <class Make>
+const TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
+  if (entry.texture || (mayPutOff && secondsRasterising > RasterSecondsPerFrame)) return entry;
+  const auto start = std::chrono::steady_clock::now();
+  Upload(entry, make());
+  secondsRasterising += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return entry;
+}
+
+const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size, bool grey) {
+  return Fill(Find({}, Source(sprite), size, grey, 'S'), [&] {
+    Bitmap bitmap = Rasterise(sprite, size);
+    if (grey) bitmap.TurnGrey();
+    return bitmap;
+  });
 }
 
 const TextureCache::Entry& TextureCache::ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color,
                                                  float density) {
   Entry& entry = Find(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing,
                       style.wrap, style.shrinkToFit, style.richText, room, Pixel::From(color), density, 'T');
-  if (entry.texture) return entry;
-  const TextLayout layout = LayOutText(text, style, room);
-  const TextRaster raster = RasteriseText(layout, style, color, density);
-  entry.extent = layout.extent;
-  entry.area = raster.area;
-  Upload(entry, raster.bitmap);
-  return entry;
+  return Fill(entry, [&] {
+    const TextLayout layout = LayOutText(text, style, room);
+    TextRaster raster = RasteriseText(layout, style, color, density);
+    entry.extent = layout.extent;
+    entry.area = raster.area;
+    return std::move(raster.bitmap);
+  });
 }
 
 const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
@@ -95,6 +105,7 @@ void TextureCache::EndFrame(size_t budgetBytes) {
     });
   }
   ++frame;
+  secondsRasterising = 0;
 }
 
 }  // namespace drophop

@@ -29,6 +29,9 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
 
+  // While this is set and the frame has used up its time for rasterising, a new entry comes back empty.
+  bool mayPutOff = false;
+
   // An empty sprite is plain white.
   const Entry& ForSprite(Sprite sprite, PixelSize size, bool grey);
   const Entry& ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
@@ -41,6 +44,9 @@ class TextureCache {
   // The entry for the bytes of `parts`; its texture is null when it is new.
   template <class... Parts>
   Entry& Find(std::string_view text, const Parts&... parts);
+  // Gives the entry the bitmap that `make` returns, unless it has one or that can be put off.
+  template <class Make>
+  const Entry& Fill(Entry& entry, Make make);
   void Upload(Entry& entry, const Bitmap& bitmap);
 
   SDL_Renderer& renderer;
@@ -48,6 +54,7 @@ class TextureCache {
   // Kept between look-ups so that they allocate nothing.
   std::string key;
   uint64_t frame = 0;
+  double secondsRasterising = 0;
 };
 
 }  // namespace drophop

@@ -1,6 +1,10 @@
 #include "platform/window/window.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/core/error.h"
@@ -13,7 +17,7 @@ namespace {
 
 constexpr PixelSize SmallestSize{180, 320};
 constexpr int LargestSide = 8192;
-constexpr int IconSide = 128;
+constexpr PixelSize IconSize{128, 128};
 constexpr float DesktopShare = 0.9f;
 
 // SDL's video system, for as long as it lives. SDL also turns SIGINT and SIGTERM into a request to quit.
@@ -23,13 +27,15 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // The software renderer is the way out for a machine whose graphics driver is broken, so it must not load it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL leaves an ignored signal ignored, and a shell ignores SIGINT for what it starts in the background.
+    std::signal(SIGINT, SIG_DFL);
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!hasDisplay) throw FatalError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     // Left to itself, SDL would fall back to a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("no display: {}", SDL_GetError()));
+    // Under X11 the software renderer can do without OpenGL altogether.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   ~Video() { SDL_Quit(); }
 };
@@ -49,8 +55,14 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
   return window;
 }
 
+// Without one, OpenGL would be emulated, at many times the cost of SDL's own software renderer.
+bool HasGraphicsCard() {
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [](const char* device) { return access(device, F_OK) == 0; });
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window& window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer = HasGraphicsCard() ? SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw FatalError(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   return renderer;
@@ -77,10 +89,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) : parts(
 Window::~Window() = default;
 
 void Window::SetIcon(Sprite icon) {
-  Bitmap bitmap = RasteriseSprite(icon.GetSource(), {IconSide, IconSide});
-  const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), IconSide, IconSide, 32,
-                                                                           IconSide * 4, SDL_PIXELFORMAT_BGRA32));
-  SDL_SetWindowIcon(parts->window.get(), surface.get());
+  SDL_SetWindowIcon(parts->window.get(), RasteriseSprite(icon.GetSource(), IconSize).AsSurface().get());
 }
 
 PixelSize Window::DrawableSize() const {
@@ -97,7 +106,7 @@ void Window::HandleEvents(bool block) {
 }
 
 void Window::Present() {
-  parts->painter.DrawScene();
+  parts->painter.DrawScene(Pace::Smooth);
   SDL_RenderPresent(parts->renderer.get());
 }
 

@@ -8,9 +8,10 @@ namespace drophop::kit {
 
 // A page with a close button in its corner, which counts as a second page while it is open.
 template <class T>
-T& InfoPopup(Object& canvas, std::string_view name, const PageOptions& options) {
+T& InfoPopup(Object& canvas, std::string_view name, const PageOptions& options,
+             std::string_view closeName = "btnClose") {
   T& page = Popup<T>(canvas, name, options);
-  CloseButton(page.object, "btnClose", options.Corner()).onClick.Add(&page, &InfoPage::OnBtnClose);
+  CloseButton(page.object, closeName, options.Corner()).onClick.Add(&page, &T::OnBtnClose);
   UIManager::ins->UISecondPage.emplace_back(page.object);
   return page;
 }

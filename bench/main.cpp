@@ -1,0 +1,199 @@
+// Measures the game beside its floors. The figures are goals, not tests: a miss is printed and fails nothing.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+#include "bare_drawing.h"
+#include "bare_physics.h"
+#include "bench_game.h"
+#include "board/balls/ball_manager.h"
+#include "board/view/main_game_view.h"
+#include "goals.h"
+#include "platform/core/log.h"
+#include "ui/ui_manager.h"
+
+namespace drophop::bench {
+namespace {
+
+constexpr double Hour = 3600;
+
+void WarmUp(BenchGame& game, int balls) {
+  game.PassLoadingScreen();
+  for (int tick = 0; tick < 8 * TicksPerSecond; ++tick) {
+    game.TopUpBalls(std::min(balls, 1 + tick * balls / (4 * TicksPerSecond)));
+    game.Tick();
+  }
+}
+
+// Game and floor take turns, so that a busy machine slows both alike. Answers the ratio.
+template <class Prepare, class Game, class Floor>
+double Compare(benchmark::State& state, Prepare prepare, Game game, Floor floor) {
+  double gameTotal = 0, floorTotal = 0;
+  for (auto _ : state) {
+    prepare();
+    const double spent = Milliseconds(game);
+    gameTotal += spent;
+    floorTotal += Milliseconds(floor);
+    state.SetIterationTime(spent / 1000);
+  }
+  state.counters["floor_us"] = 1000 * floorTotal / static_cast<double>(state.iterations());
+  return state.counters["ratio"] = gameTotal / floorTotal;
+}
+
+void Tick(benchmark::State& state) {
+  const auto balls = static_cast<int>(state.range(0));
+  BenchGame game;
+  WarmUp(game, balls);
+  BarePhysics bare(MainGameView::ins->view->Require<PhysicsWorld>());
+  static std::map<int, double> ratios;
+  ratios[balls] = Compare(
+      state, [&] { game.TopUpBalls(balls); }, [&] { game.Tick(); }, [&] { bare.Step(); });
+  if (balls == 100) ExpectAtMost("a tick with 100 balls, against Box2D alone", ratios[100], 4, "times");
+  if (balls == 300 && ratios.contains(10)) {
+    ExpectAtMost("that ratio at 300 balls, against the ratio at 10", ratios[300] / ratios[10], 1, "times");
+  }
+}
+
+void DrawBusyBoard(benchmark::State& state) {
+  BenchGame game;
+  WarmUp(game, 50);
+  UIManager::ins->CloseAllDialogUI();
+  game.driver->Wait(0.4);
+  game.driver->Draw();
+  BareDrawing bare;
+  state.counters["sprites"] = static_cast<double>(bare.Count());
+  const double ratio = Compare(
+      state, [] {}, [&] { game.driver->Draw(); }, [&] { bare.Draw(); });
+  ExpectAtMost("drawing the busy board, against SDL alone", ratio, 2, "times");
+}
+
+// The slowest of the frames, each a tick and a picture, in the next seconds.
+double SlowestFrame(BenchGame& game, double seconds) {
+  double slowest = 0;
+  for (int64_t left = Time::TicksFor(seconds); left > 0; --left) {
+    slowest = std::max(slowest, Milliseconds([&] {
+                         game.Tick();
+                         game.driver->Draw(Pace::Smooth);
+                       }));
+  }
+  return slowest;
+}
+
+void SlowestFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchGame game;
+    while (!UIManager::ins->IsLoadingClosed()) SlowestFrame(game, Time::Delta);
+    SlowestFrame(game, 1);
+    double slowest = 0;
+    for (const char* button : {"btnMore", "btnSettings", "btnPrivacyPolicy", "btnBall", "btnRewardList", "btnRedeem"}) {
+      if (!game.driver->Screen().Find(button)) {
+        UIManager::ins->CloseAllDialogUI();
+        SlowestFrame(game, 0.5);
+      }
+      if (!game.driver->Screen().Find(button)) continue;
+      game.driver->Tap(button);
+      slowest = std::max<double>(slowest, state.counters[button] = SlowestFrame(game, 0.6));
+    }
+    ExpectAtMost("the slowest frame when a page first opens", slowest, 16, "ms");
+  }
+}
+
+void FiftyBallsLand(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchGame game;
+    game.PassLoadingScreen();
+    SlowestFrame(game, 1);
+    BallManager::ins->DropBall(50, BallType::Green);
+    ExpectAtMost("the slowest frame while 50 balls land", SlowestFrame(game, 9), 16, "ms");
+  }
+}
+
+size_t CountObjects(const Object& object) {
+  size_t count = 1;
+  for (const Object* child : object.Children()) count += CountObjects(*child);
+  return count;
+}
+
+void TenHours(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchGame game;
+    const auto measure = [] {
+      return std::pair<double, double>(mallinfo2().uordblks, CountObjects(Scene::Current().Root()));
+    };
+    const double firstHour = Milliseconds([&] { game.PlayOrdinarily(Hour); });
+    const auto [bytes, objects] = measure();
+    game.PlayOrdinarily(9 * Hour);
+    const auto [laterBytes, laterObjects] = measure();
+    state.counters["objects"] = objects;
+    ExpectAtLeast("ordinary play in the driver, against real time", Hour * 1000 / firstHour, 500, "times");
+    ExpectAtMost("growth of the heap from the first hour to the tenth", 100 * (laterBytes / bytes - 1), 5, "%");
+    ExpectAtMost("growth of the object count from the first hour to the tenth", 100 * (laterObjects / objects - 1), 5,
+                 "%");
+  }
+}
+
+// What only a fresh process can show is measured by running this program again, as one of these probes.
+const std::map<std::string_view, void (*)()> Probes{
+    {"--probe-launch", [] { BenchGame().driver->Draw(); }},
+    {"--probe-memory",
+     [] {
+       BenchGame game;
+       for (int frame = 0; frame < 1800; ++frame) {
+         game.PlayOrdinarily(0.5);
+         game.driver->Draw();
+       }
+     }},
+};
+
+rusage RunProbe(const char* flag) {
+  const pid_t child = fork();
+  if (child == 0) _exit(execl("/proc/self/exe", "drophop-bench", flag, nullptr));
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) < 0 || status != 0) throw std::runtime_error(fmt::format("{} failed", flag));
+  return usage;
+}
+
+void Launch(benchmark::State& state) {
+  std::vector<double> times;
+  for (auto _ : state) times.push_back(Milliseconds([] { RunProbe("--probe-launch"); }));
+  std::ranges::sort(times);
+  ExpectAtMost("a process that launches, draws its first picture and ends", times[times.size() / 2], 250, "ms");
+}
+
+void PeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto kilobytes = static_cast<double>(RunProbe("--probe-memory").ru_maxrss);
+    ExpectAtMost("peak memory in a quarter of an hour of drawn play", kilobytes / 1024, 90, "MB");
+  }
+}
+
+// The probes come first: a child inherits the peak memory of its parent.
+BENCHMARK(Launch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FiftyBallsLand)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Tick)->Arg(10)->Arg(100)->Arg(300)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawBusyBoard)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace drophop::bench
+
+int main(int argc, char** argv) {
+  using namespace drophop::bench;
+  if (argc == 2 && Probes.contains(argv[1])) {
+    Probes.at(argv[1])();
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  PrintGoals();
+}
