@@ -6,7 +6,6 @@
 #include "board/view/main_game_view.h"
 #include "foundation/events/q_event_manager.h"
 #include "foundation/sound/q_audio_manager.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "player/debug_log_page.h"
 #include "player/player_data_manager.h"
@@ -29,12 +28,6 @@ constexpr float BoardHideDelay = 0.5f;
 
 void AnnounceBallCd(int seconds) {
   Q_EventManager::Instance().DispatchEvent(Q_EventID::ChangeAddBallCd, {.int_param1 = seconds});
-}
-
-void ScaleAllToMoneyEffect(float scale) {
-  Object& effect = SlotMachineManager::ins->allToMoneyFx->object;
-  tween::Kill(effect);
-  tween::Scale(effect, scale, 0.3f);
 }
 
 }  // namespace
@@ -90,12 +83,11 @@ void GameManager::InRedeemUI(std::string_view, bool) {
 }
 
 void GameManager::SwitchTo(GameViewType next) {
-  constexpr float AllToMoneyScale = 1.7f;
   const bool toBoard = next == GameViewType::MainGame;
   viewSwitch.Cancel();
   if (!toBoard) SlotMachineManager::ins->Cancel();
   currentGameViewType = next;
-  ScaleAllToMoneyEffect(toBoard ? AllToMoneyScale : 0);
+  SlotMachineManager::ins->UnfoldAllToMoneyFx(toBoard);
   UIManager::ins->effectCg->alpha = toBoard ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@
 #include "services/q_sdk.h"
 #include "services/rewarded_video.h"
 #include "ui/clip_popups.h"
+#include "ui/display_currency.h"
 #include "ui/ticker/power_ball_barrage_ui.h"
 #include "ui/tips_ui.h"
 #include "ui/ui_manager.h"
@@ -124,6 +125,8 @@ void BlColorBallGameUI::SetTouchable(bool touchable) {
   object.Require<CanvasGroup>().blocksRaycasts = takesTouches;
   // So that they also look out of reach.
   btnFree->interactable = btnBack->interactable = takesTouches;
+  // The counters open the redeem page, whose way out leads to the board: a draw would be left half paid.
+  UIManager::ins->displayCurrency->object.GetOrAdd<CanvasGroup>().blocksRaycasts = touchable || !isShown;
 }
 
 void BlColorBallGameUI::Update() {

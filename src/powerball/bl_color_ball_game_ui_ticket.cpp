@@ -12,6 +12,7 @@
 #include "powerball/bl_color_ball_game_view.h"
 #include "reward/reward_gift_sdk.h"
 #include "services/q_sdk.h"
+#include "ui/effects/hint_bubble.h"
 
 namespace drophop {
 namespace {
@@ -92,14 +93,7 @@ void BlColorBallGameUI::PopUpTip(int slot) {
   tip.position.x = placement.anchoredPosX;
   Triangle->position.x = placement.triangleAnchoredPosX;
 
-  tween::Kill(tip);
-  tip.SetScale(0);
-  tip.SetActive(true);
-  tween::Sequence(tip)
-      .Append(tween::Scale(tip, 1, 0.5f))
-      .AppendInterval(3.5f)
-      .Append(tween::Scale(tip, 0, 0.5f))
-      .OnComplete([&tip] { tip.SetActive(false); });
+  PopUpHint(tip);
 }
 
 void BlColorBallGameUI::UnLockPbBuryPoint() {

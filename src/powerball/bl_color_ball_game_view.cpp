@@ -198,7 +198,7 @@ Routine BlColorBallGameView::ShowMiss(Handle<Object> ball, Action runOverAction)
 }
 
 void BlColorBallGameView::OfferNextPlay() {
-  if (isRun || GameManager::ins->currentGameViewType == GameViewType::MainGame) return;
+  if (isRun || GameManager::ins->currentGameViewType != GameViewType::BlColorBallGame) return;
   Screen().ShowBtnPlay();
   Screen().ShowBigMoney();
   Play(AUDIOTYPE::BlColorBallBGM);

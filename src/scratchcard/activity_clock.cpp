@@ -39,6 +39,7 @@ Routine ScratchCardUIManager::UpdateTime() {
       Store::IsUpdateActivityDate.Set(false);
       co_await FetchServerTime();
       curTime = TimeManager::ins->accurateCurTime;
+      Store::IsUpdateActivityDate.Set(true);
     }
     JudgeTime(curTime);
     co_await Seconds(1);
@@ -83,7 +84,6 @@ void ScratchCardUIManager::BeginPeriod(DateTime curTime) {
                                  &Store::CurPeriodMoenyGetCardTimes, &Store::CurPeriodAdTimes}) {
     counter->Set(0);
   }
-  Store::IsUpdateActivityDate.Set(true);
   // Even a lock-out that was slept through ends in a settlement.
   Store::IsSettlementNow.Set(true);
   if (!scratchCardManager->isEnterOpen && ScratchCardManager::IsEnterAvailable()) scratchCardManager->OpenEnter();

@@ -1,6 +1,6 @@
 #include "scratchcard/scratch_card_manager.h"
 
-#include "board/angel/angel_ui.h"
+#include "board/angel/angel_mgr.h"
 #include "board/game_manager.h"
 #include "board/hud/main_game_ui.h"
 #include "foundation/helpers/numbers.h"
@@ -30,9 +30,8 @@ ScratchCardUIManager& Screen() { return *ScratchCardUIManager::ins; }
 bool CanActivityRun() { return TimeManager::ins->isGetServerTime && !RewardGiftSDK::IsRewardClosed(); }
 
 bool IsUnlockDue() {
-  const Handle<AngelUI> angel = UIManager::ins->popups.angelUI;
   return CanActivityRun() && PlayerDataManager::CumulativeUseBallCount.Get() >= UnlockingBall &&
-         UIManager::ins->GetAllUISecondPageClose() && !(angel && angel->states.create);
+         UIManager::ins->GetAllUISecondPageClose() && !AngelMgr::ins->isAngelOpen();
 }
 
 void CountTowardsCap(const IntPref& sum, int addValue) {

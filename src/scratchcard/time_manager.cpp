@@ -36,8 +36,7 @@ Routine TimeManager::GetServerDayTime() {
 }
 
 void TimeManager::TakeAnswer(DateTime time) {
-  const bool isTestMin = PropertyManager::ins && PropertyManager::ins->isTestMin;
-  DataManager::CurSeverTime.Set(isTestMin ? time.Format("yyyy-MM-dd HH:mm") : time.DateText());
+  DataManager::CurSeverTime.Set(PropertyManager::ins->isTestMin ? time.Format("yyyy-MM-dd HH:mm") : time.DateText());
   accurateCurTime = time;
   isGetServerTime = true;
 }

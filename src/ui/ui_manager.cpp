@@ -49,6 +49,14 @@ bool IsRewardOpen() { return !RewardGiftSDK::IsRewardClosed(); }
 
 bool IsOnBoard() { return GameManager::ins->currentGameViewType == GameViewType::MainGame; }
 
+// Whether a hit value at that screen point would be written over one that is still showing.
+bool IsTakenByHitValue(const Object& tips, Vec2 point) {
+  constexpr Vec2 Room{96, 44};
+  return std::ranges::any_of(tips.Children(), [&](const Object* tip) {
+    return tip->IsActive() && glm::all(glm::lessThan(glm::abs(tip->WorldPosition() - point), Room));
+  });
+}
+
 }  // namespace
 
 void UIManager::Awake() {
@@ -160,11 +168,13 @@ void UIManager::ShowMainGameUI() {
 
 void UIManager::ShowHitValueTips(const std::string& txt, ObstacleType type, Vec2 pos) {
   if (type != ObstacleType::coin && type != ObstacleType::money) return;
+  const Vec2 point = Camera::main->WorldToScreen(pos);
+  if (IsTakenByHitValue(*hitValueTipsParent, point)) return;
   Vrex::Pool& pool = type == ObstacleType::coin ? *game->elements->coinHitValue : *game->elements->moneyHitValue;
   auto& tip = pool.Create<Vrex::Entities::Text>();
   tip.object.SetParent(*hitValueTipsParent);
   tip.SetText(txt);
-  tip.object.SetWorldPosition(Camera::main->WorldToScreen(pos));
+  tip.object.SetWorldPosition(point);
   tip.SetScale(0);
   tip.SetFade(0);
 

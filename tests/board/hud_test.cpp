@@ -5,6 +5,7 @@
 #include "board/hud/main_game_ui.h"
 #include "scratchcard/data_manager.h"
 #include "services/q_ad_controller.h"
+#include "ui/ui_manager.h"
 
 namespace drophop {
 namespace {
@@ -155,6 +156,20 @@ TEST_F(Hud, ABallThatFillsTheBarDoesNotUndoAPress) {
   Wait(0.5);
   EXPECT_EQ(TextOf("processText"), "0/50");
   EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(Hud, AHitValueIsNeverWrittenOverAnother) {
+  Open();
+  UIManager& ui = *UIManager::ins;
+  const auto shownAfterHitAt = [&](float x) {
+    ui.ShowHitValueTips("+5", ObstacleType::coin, {x, 0});
+    return std::ranges::count_if(ui.hitValueTipsParent->Children(), &Object::IsActive);
+  };
+  EXPECT_EQ(shownAfterHitAt(0), 1);
+  EXPECT_EQ(shownAfterHitAt(0.3f), 1);
+  EXPECT_EQ(shownAfterHitAt(1.2f), 2);
+  Wait(1.2);
+  EXPECT_EQ(shownAfterHitAt(0), 3);
 }
 
 }  // namespace

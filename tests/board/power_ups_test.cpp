@@ -55,6 +55,19 @@ TEST_F(Offers, EachPowerUpIsGrantedAfterItsVideo) {
   ExpectGrant(ZerOruz, [] { return BallsInPlay().size() == 10; });
 }
 
+TEST_F(Offers, AQuitRightAfterTheVideoKeepsTheBallsAndSurvivesAnyOtherGrant) {
+  for (const BtnAdType type : {AddBall, ZerOruz, BigBomb, SlowDown, Fullfill, SpinNow, OneMoreSlots}) {
+    Reset();
+    Open();
+    Offer(type);
+    Tap("adDialogUI/btnFree");
+    ASSERT_TRUE(WaitUntil([] { return Player::DlTotal_ad_count.Get() == 1; }, 5));
+    ASSERT_EQ(Player::Ball.Get(), 30);
+    Quit();
+    EXPECT_EQ(Player::Ball.Get(), type == AddBall ? 75 : 30) << NameOf(type);
+  }
+}
+
 TEST_F(Offers, TheButtonWaitsForTheDialogAndForABuff) {
   Open();
   Offer(Rewardx2);

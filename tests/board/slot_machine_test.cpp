@@ -142,6 +142,22 @@ TEST_F(Slots, ABigWinIsPaidWhateverBecomesOfItsInterstitial) {
   }
 }
 
+TEST_F(Slots, AfterAnInterstitialTheWinIsPaidAndNotALaterSpin) {
+  OpenMachine();
+  Wait(8);
+  FillField(ObstacleType::coin);
+  Player::SlotMachineBigRewardTimes.Set(3);
+  Rig(Entry(AllToMoney));
+  Machine().StartMachine(false, false, slot);
+  ASSERT_TRUE(WaitUntil([] { return !Q_AdController::Instance->onInterstitialClose.IsEmpty(); }, 8));
+  EXPECT_EQ(CountOf(ObstacleType::money), 0);
+  Rig(Entry(AddBall));
+  Machine().isRun = false;
+  Machine().StartMachine(false, false, slot);
+  ASSERT_TRUE(WaitUntil([] { return Player::TodaySlotManchineInterstitialCount.Get() == 1; }, 5));
+  EXPECT_EQ(CountOf(ObstacleType::money), std::ssize(Field().ObstacleList()));
+}
+
 TEST_F(Slots, ThePlansFollowTheirBands) {
   struct Case {
     const char* user;

@@ -130,6 +130,38 @@ TEST_F(Powerball, ADrawThatEndsOutOfSightLeavesTheBoardFree) {
   EXPECT_FALSE(BlColorBallGameUI::ins->object.Require<CanvasGroup>().blocksRaycasts);
 }
 
+TEST_F(Powerball, TheCountersLeadAwayOnlyBetweenDraws) {
+  Enter();
+  const Vec2 coinCounter{110, 36};
+  Tap("blColorBallGameUI/btnPlay");
+  Wait(2);
+  driver->Tap(coinCounter);
+  Wait(WholeDraw);
+  ASSERT_FALSE(Sees("redeemUI/btnClose"));
+  driver->Tap(coinCounter);
+  Wait(1);
+  Tap("redeemUI/btnClose");
+  Wait(1);
+  EXPECT_EQ(GameManager::ins->currentGameViewType, GameViewType::MainGame);
+  driver->Tap(coinCounter);
+  Wait(1);
+  EXPECT_TRUE(Sees("redeemUI/btnClose"));
+}
+
+TEST_F(Powerball, TheHintKeyNeedsItsSettingAndStopsAfterTheLastSlot) {
+  for (const bool isAllowed : {false, true}) {
+    Reset(fmt::format(R"({{"developer": {{"shortcuts": {}}}}})", isAllowed));
+    Enter();
+    for (int press = 0; press <= TicketLength; ++press) {
+      driver->PressKey("A");
+      Wait(1);
+      EXPECT_EQ(BlColorBallGameUI::ins->powerballTips->IsActive(), isAllowed && press < TicketLength) << press;
+      Wait(4);
+    }
+    EXPECT_EQ(Player::PowerBallCashOutTipProcess.Get(), 0);
+  }
+}
+
 TEST_F(Powerball, AnUnreadableWaitIsAFreePlayAndVideosStopAtTenADay) {
   Player::BlColorBallCd.Set("soon");
   Player::BlColorBallAdFreeDateTime.Set("2027-01-05");

@@ -50,6 +50,18 @@ TEST_F(ScratchScreen, ACardCostsOneUseOpensPastItsThresholdAndPaysOnce) {
   EXPECT_EQ(TextOf("todayUseTimesText"), "1/80");
 }
 
+TEST_F(ScratchScreen, QuickStrokesFromBesideTheFoilOpenTheCardAsSoonAsTheyEnd) {
+  Arrive();
+  Enter();
+  // Two ticks a stroke: all four are over before the running measurement is due.
+  const Affine toPixels = Display::CanvasToWindow() * TopCard().scratchers->object.ToWorld();
+  for (const float y : {270.f, 135.f, 0.f, -135.f}) {
+    EXPECT_THAT(Journaled("cardPrize"), testing::IsEmpty());
+    driver->Drag(toPixels * Vec2{-450, y}, toPixels * Vec2{450, y}, 0.03);
+  }
+  EXPECT_EQ(Journaled("cardPrize").size(), 1u);
+}
+
 TEST_F(ScratchScreen, APrizeIsCreditedOnceHoweverItsFlightEnds) {
   const Action endings[] = {[this] { Relaunch(); }, [this] { Wait(1.2), Relaunch(); }, [this] { Wait(4), Relaunch(); },
                             [this] {

@@ -18,6 +18,7 @@
 #include "services/q_ad_controller.h"
 #include "services/q_sdk.h"
 #include "ui/display_currency.h"
+#include "ui/effects/hint_bubble.h"
 #include "ui/pages/more_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/welcome_ui.h"
@@ -57,14 +58,7 @@ void ShowCashOutTip(Object& tip, std::string_view showPos, int balance, const Pl
   process.Add(1);
   const int showTimes = Player::TodayShowCashOutTipTimes.Add(1);
 
-  tween::Kill(tip);
-  tip.SetScale(0);
-  tip.SetActive(true);
-  tween::Sequence(tip)
-      .Append(tween::Scale(tip, 1, 0.5f))
-      .AppendInterval(3.5f)
-      .Append(tween::Scale(tip, 0, 0.5f))
-      .OnComplete([&tip] { tip.SetActive(false); });
+  PopUpHint(tip);
   Q_SDK::TaEventLog("cashOutTip", {{"showTimes", showTimes}, {"showPos", showPos}, {"process", balance}});
 }
 

@@ -52,8 +52,7 @@ const char* WinAnimation(const SlotMachine& outcome) {
 void AskForRating(Type outcome) {
   const int day = Player::LoginDays.Get();
   if (day < 1 || day > LastRatingDay || Player::ShowScorePageTimes.Get() != day - 1) return;
-  const bool isDue = day == 1 ? IsBigWin(outcome) && BlColorBallGameView::ins && BlColorBallGameView::ins->isPlayPB
-                              : outcome == Type::AllToMoney;
+  const bool isDue = day == 1 ? IsBigWin(outcome) && BlColorBallGameView::ins->isPlayPB : outcome == Type::AllToMoney;
   if (!isDue) return;
   Player::ShowScorePageTimes.Set(day);
   UIManager::ins->ShowAppScore();
@@ -169,6 +168,12 @@ void SlotMachineManager::ShowWin() {
   tween::ScaleX(win->object, 0, Flip).SetDelay(ShownSeconds);
   Q_VibrationManager::Instance().Vibrate(WinBuzzMilliseconds);
   if (const char* animation = WinAnimation(currentReward)) winGraphic->Play(animation);
+}
+
+void SlotMachineManager::UnfoldAllToMoneyFx(bool isUnfolded) {
+  constexpr float FullScale = 1.7f;
+  tween::Kill(allToMoneyFx->object);
+  tween::Scale(allToMoneyFx->object, isUnfolded ? FullScale : 0, 0.3f);
 }
 
 void SlotMachineManager::Finish() {

@@ -47,6 +47,8 @@ class SlotMachineManager : public Component {
   void StartMachine(bool forceWin, bool fromAd, SlotTriggerType trigger);
   // Ends a running spin without a reward.
   void Cancel();
+  // The all-to-money effect is folded away while another view is on screen.
+  void UnfoldAllToMoneyFx(bool isUnfolded);
   void ResetWaitSlotTime() { WaitSlotTimes = 0; }
   // A timed ball drop without a spin.
   void ForceDropBallIn8S(int addQty, float duration);

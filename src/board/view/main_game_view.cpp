@@ -1,14 +1,12 @@
 #include "board/view/main_game_view.h"
 
 #include "board/slots/slot_machine_manager.h"
-#include "platform/tween/tween.h"
 #include "ui/ui_manager.h"
 
 namespace drophop {
 namespace {
 
 constexpr Vec2 OffScreen{4000, 0};
-constexpr float AllToMoneyFxScale = 1.7f;
 constexpr std::string_view PendingHide = "DelayHide";
 
 }  // namespace
@@ -17,9 +15,7 @@ void MainGameView::Show() {
   StopRoutine(PendingHide);
   view->SetActive(true);
   view->SetWorldPosition({0, 0});
-  Object& effect = SlotMachineManager::ins->allToMoneyFx->object;
-  tween::Kill(effect);
-  tween::Scale(effect, AllToMoneyFxScale, 0.3f);
+  SlotMachineManager::ins->UnfoldAllToMoneyFx(true);
   UIManager::ins->ShowMainGameUI();
 }
 

@@ -156,17 +156,29 @@ drophop::ScrollView& ScrollView(Object& parent, std::string_view name, Vec2 at, 
   return view;
 }
 
+Object& Ribbon(Object& parent, std::string_view name, const RibbonOptions& options) {
+  const PlateStyle style{.tone = options.tone, .radius = options.size.y / 3, .rim = color::Gold, .depth = 12};
+  Object& ribbon = Plate(parent, name, options.at, options.size, style).object;
+  Label(ribbon, "title",
+        {.text = options.title,
+         .at = {0, 5},
+         .size = options.textSize,
+         .room = {options.size.x - 70, 0},
+         .outline = options.tone.edge});
+  return ribbon;
+}
+
 Image& Panel(Object& parent, const PageOptions& options) {
   const PlateStyle night{
       .tone = tone::Night, .radius = 60, .rim = color::Gold, .rimWidth = 8, .depth = 16, .gloss = false};
   Image& panel = Plate(parent, "panel", {0, 0}, options.size, night);
   if (options.title.empty()) return panel;
 
-  const Vec2 size{std::min(options.size.x - 240, 660.f), 132};
-  const PlateStyle style{.tone = options.titleTone, .radius = 44, .rim = color::Gold, .depth = 12};
-  Object& ribbon = Plate(panel.object, "ribbon", {0, options.size.y / 2 - 8}, size, style).object;
-  Label(ribbon, "title",
-        {.text = options.title, .at = {0, 5}, .size = 66, .room = {size.x - 70, 0}, .outline = options.titleTone.edge});
+  Ribbon(panel.object, "ribbon",
+         {.title = options.title,
+          .at = {0, options.size.y / 2 - 8},
+          .size = {std::min(options.size.x - 240, 660.f), 132},
+          .tone = options.titleTone});
   return panel;
 }
 

@@ -84,6 +84,16 @@ drophop::InputField& InputField(Object& parent, std::string_view name, std::stri
 // A clipped window onto `content`. Set the content's height, and anchor its children at its top.
 drophop::ScrollView& ScrollView(Object& parent, std::string_view name, Vec2 at, Vec2 size);
 
+struct RibbonOptions {
+  std::string title;
+  Vec2 at{0, 0};
+  Vec2 size{660, 132};
+  float textSize = 66;
+  Tone tone = tone::Pink;
+};
+// A title on a golden-rimmed plate. Its label is named "title".
+Object& Ribbon(Object& parent, std::string_view name, const RibbonOptions& options);
+
 struct PageOptions {
   // Empty for no ribbon.
   std::string title;
@@ -94,7 +104,7 @@ struct PageOptions {
   // Where the close button belongs.
   Vec2 Corner() const { return size / 2.f - 22.f; }
 };
-// A golden-rimmed panel, with a ribbon for the title across its top edge. The title's label is named "title".
+// A golden-rimmed panel, with a ribbon for the title across its top edge.
 Image& Panel(Object& parent, const PageOptions& options);
 // An inactive page that covers the screen: a canvas group, a dimmed backdrop and a panel in the middle.
 Object& Page(Object& canvas, std::string_view name, const PageOptions& options);

@@ -3,29 +3,21 @@
 #include "foundation/scene/node_kit.h"
 #include "platform/kit/sparkle.h"
 #include "redeem/redeem_ui.h"
+#include "ui/scene/counter_well.h"
 #include "ui/ui_manager.h"
 
 namespace drophop {
 namespace {
 
-constexpr float CounterY = 889;
 // The entries lie so that a tip at the height that the page gives it hangs from its own entry.
 constexpr float FirstEntryY = 175, EntryPitch = 190;
 
-struct CounterLook {
-  const char* name;
-  const char* icon;
-  float x, width;
-  Color color;
-};
-
 void AddCounter(Object& page, const CounterLook& look, Handle<Object>& icon, Handle<Text>& text,
                 Handle<Object>& gains) {
-  Object& well = kit::Plate(page, look.name, {look.x, CounterY}, {look.width, 78}, kit::WellStyle(kit::Pill)).object;
-  icon = kit::Picture(well, "icon", Sprite(look.icon), {.at = {28 - look.width / 2, 0}, .size = {96, 96}}).object;
-  text = kit::Label(well, std::string(look.name) + "Text",
-                    {.at = {30, 0}, .size = 48, .room = {look.width - 110, 0}, .color = look.color});
-  gains = well.AddChild("gains", {30, -90});
+  const CounterWell counter = AddCounterWell(page, look);
+  icon = counter.icon;
+  text = counter.text;
+  gains = counter.well.AddChild("gains", {30, -90});
 }
 
 struct EntryLook {
@@ -57,9 +49,7 @@ Text& AddEntry(RedeemUI& page, Object& list, int place, const EntryLook& look, v
 
 void BuildEntries(RedeemUI& page) {
   page.BG = page.object.AddChild("BG");
-  const kit::PlateStyle ribbon{.tone = kit::tone::Pink, .radius = 44, .rim = kit::color::Gold, .depth = 12};
-  Object& title = kit::Plate(*page.BG, "ribbon", {0, 745}, {560, 132}, ribbon).object;
-  kit::Label(title, "title", {.text = "Redeem", .at = {0, 5}, .size = 76, .outline = kit::tone::Pink.edge});
+  kit::Ribbon(*page.BG, "ribbon", {.title = "Redeem", .at = {0, 745}, .size = {560, 132}, .textSize = 76});
   kit::Paragraph(*page.BG, "note",
                  {.text = "Play money only: this build pays nothing and issues no gift card.",
                   .at = {0, -890},
@@ -107,12 +97,12 @@ void BuildRedeem(Object& canvas) {
   // Over the prize popup's mask, and under the icons that fly to them.
   Object& counters = screen.AddChild("counters");
   counters.SetSiblingIndex(screen.ChildCount() - 2);
-  AddCounter(counters, {"coin", "icons/coin", -322, 356, kit::color::Gold}, page.coin, page.coinText,
-             page.CoinsNumTextParent);
-  AddCounter(counters, {"money", "icons/money", 48, 284, kit::color::Mint}, page.money, page.moneyText,
-             page.MoneysNumTextParent);
-  AddCounter(counters, {"ball", "icons/ball", 380, 280, kit::color::White}, page.ball, page.ballText,
-             page.BallsNumTextParent);
+  AddCounter(counters, {"coin", "coinText", Sprite("icons/coin"), -322, 356, kit::color::Gold}, page.coin,
+             page.coinText, page.CoinsNumTextParent);
+  AddCounter(counters, {"money", "moneyText", Sprite("icons/money"), 48, 284, kit::color::Mint}, page.money,
+             page.moneyText, page.MoneysNumTextParent);
+  AddCounter(counters, {"ball", "ballText", Sprite("icons/ball"), 380, 280, kit::color::White}, page.ball,
+             page.ballText, page.BallsNumTextParent);
 
   BuildRedeemPopups(canvas);
 }

@@ -158,9 +158,7 @@ void BuildWheelPrize(Object& page) {
   effects.sgps = {BuildStreamers(popup.object)};
   BuildPrizePanels(popup);
 
-  const kit::PlateStyle ribbon{.tone = kit::tone::Pink, .radius = 52, .rim = kit::color::Gold, .depth = 14};
-  Object& title = kit::Plate(popup.object, "imgTitle", {0, 0}, {680, 170}, ribbon).object;
-  kit::Label(title, "title", {.text = "YOU WIN!", .at = {0, 6}, .size = 104, .outline = kit::tone::Pink.edge});
+  Object& title = kit::Ribbon(popup.object, "imgTitle", {.title = "YOU WIN!", .size = {680, 170}, .textSize = 104});
   popup.imgTitle = title.Add<CanvasGroup>();
 
   popup.btnContinue =

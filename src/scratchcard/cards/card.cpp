@@ -68,7 +68,7 @@ void Card::TurnTo(float degrees, float time, Action action) {
 
 void Card::CardOut(float time, CardOutMode mode) {
   const Vec2 size = object.size;
-  if (mode == CardOutMode::SwingOut) {
+  if (mode == CardOutMode::mode0) {
     constexpr Vec2 Hinge{-0.5f, 1.5f};
     constexpr float SwingDegrees = -60;
     object.pivot = Hinge;

@@ -8,7 +8,10 @@
 
 namespace drophop::ScratchCard {
 
-enum class CardOutMode { SwingOut, SpinAway };
+enum class CardOutMode {
+  mode0,  // swings out
+  mode1,  // spins away into the corner
+};
 
 // One card of the pile. It is free while its object is hidden.
 class Card : public Component {

@@ -22,7 +22,7 @@ void CardManager::ImmediatelyRefreshCards(int remainingTimes) {
 
 Routine CardManager::NextCard(Action upAction) {
   Card& leaving = CurUseCard();
-  leaving.CardOut(OutSeconds, ++outTimes % 2 == 1 ? CardOutMode::SpinAway : CardOutMode::SwingOut);
+  leaving.CardOut(OutSeconds, ++outTimes % 2 == 1 ? CardOutMode::mode1 : CardOutMode::mode0);
   co_await Seconds(OutSeconds);
 
   leaving.object.SetActive(false);

@@ -17,7 +17,7 @@ constexpr double MeasureSeconds = 0.2;
 
 void Scratchers::Reset() {
   const int divisor = static_cast<int>(BrushResolutionRatio::_16x) / static_cast<int>(ratio);
-  paintCanvas->mask.Reset(PixelSize(object.LocalRect().Size()) / divisor);
+  paintCanvas->mask.Reset(PixelSize(paintCanvas->object.LocalRect().Size()) / divisor);
   paintCanvas->color.a = 1;
   isFinished = false;
 }
@@ -38,10 +38,14 @@ void Scratchers::OnDrag(const PointerEvent& event) {
 
   if (++dragTicks <= Time::TicksFor(MeasureSeconds)) return;
   dragTicks = 0;
-  if (GetScratchersProgress() > openPercentage) Reveal();
+  RevealIfScratched();
 }
 
-void Scratchers::OnEndDrag(const PointerEvent&) { flakes->Stop(); }
+// A quick hand can clear the foil between two measurements, and would then be left with a bare card that pays nothing.
+void Scratchers::OnEndDrag(const PointerEvent&) {
+  flakes->Stop();
+  if (isCanScrapeCard) RevealIfScratched();
+}
 
 void Scratchers::LerpPaint(Vec2 lastPoint) {
   Paint(lastPoint);
@@ -51,13 +55,13 @@ void Scratchers::LerpPaint(Vec2 lastPoint) {
   }
   currentPoint = lastPoint;
 
-  flakes->object.position = object.ToLocal(lastPoint);
-  object.LocalRect().Contains(flakes->object.position) ? flakes->Play() : flakes->Stop();
+  flakes->object.position = paintCanvas->object.ToLocal(lastPoint);
+  paintCanvas->object.LocalRect().Contains(flakes->object.position) ? flakes->Play() : flakes->Stop();
 }
 
 void Scratchers::Paint(Vec2 point) {
-  const Rect foil = object.LocalRect();
-  const Vec2 local = object.ToWorld().Inverse() * point;
+  const Rect foil = paintCanvas->object.LocalRect();
+  const Vec2 local = paintCanvas->object.ToLocal(point);
   if (!foil.Contains(local)) return;
   PaintMask& mask = paintCanvas->mask;
   const float diameter = static_cast<float>(mask.Size().x) * std::clamp(paintBrushSize, 1.f, 99.f) / 100;
@@ -76,7 +80,8 @@ double Scratchers::GetScratchersProgress() const {
   return samples == 0 ? 0 : static_cast<double>(scratched) / samples;
 }
 
-void Scratchers::Reveal() {
+void Scratchers::RevealIfScratched() {
+  if (isFinished || GetScratchersProgress() <= openPercentage) return;
   isFinished = true;
   paintCanvas->color.a = 0;
   flakes->Stop();

@@ -7,15 +7,16 @@
 
 namespace drophop::ScratchCard {
 
-// A card's foil. Drags paint it away, and reveal the card once enough of it is gone.
+// A card's foil. Drags paint it away, and reveal the card once enough of it is gone. They may begin
+// anywhere on its object, which reaches beyond the foil.
 class Scratchers : public Component, public PointerTarget {
  public:
   // Mask pixels to sixteen units of the foil.
   enum class BrushResolutionRatio { _1x = 1, _2x = 2, _4x = 4, _8x = 8, _16x = 16 };
 
-  // On the same object.
+  // The foil itself.
   Handle<MaskedImage> paintCanvas;
-  // A child that sheds flakes under the pointer.
+  // A child of the foil that sheds flakes under the pointer.
   Handle<ParticleSystem> flakes;
   // The brush's diameter, in hundredths of the foil's width.
   float paintBrushSize = 20;
@@ -32,14 +33,15 @@ class Scratchers : public Component, public PointerTarget {
 
  private:
   bool TakesDrags() const override { return true; }
-  void OnBeginDrag(const PointerEvent& event) override { currentPoint = event.position; }
+  // From the press: a fast pointer is far from it by the time that it counts as a drag.
+  void OnBeginDrag(const PointerEvent& event) override { currentPoint = event.pressPosition; }
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override;
   void OnDisable() override;
 
   // Stamps from where the stroke has reached up to a canvas point.
   void LerpPaint(Vec2 lastPoint);
-  void Reveal();
+  void RevealIfScratched();
 
   Vec2 currentPoint{0, 0};
   // Ticks of dragging since the last measurement.

@@ -77,7 +77,7 @@ void EffectManager::PaceInterstitials(const Reward& reward) {
   }
   if (DebugLogPage::ins) {
     DebugLogPage::ins->prizeTimesText->text =
-        fmt::format("Cards: {} big, {} other, {} paid", bigRewardTimes, noBigRewardTimes, RewardTimes);
+        fmt::format("大奖次数:{}\n非大奖次数:{}\n中奖次数:{}", bigRewardTimes, noBigRewardTimes, RewardTimes);
   }
 }
 

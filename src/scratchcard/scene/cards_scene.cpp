@@ -45,8 +45,10 @@ rewardSlot& AddPrizePanel(Object& face) {
 
 Scratchers& AddFoil(Object& face) {
   const Sprite foil("scratchcard/foil");
-  Object& cover = face.AddChild("scratchers", {0, 0}, foil.Size());
-  auto& scratchers = cover.Add<Scratchers>();
+  // A quick stroke often begins on the card's frame, or just beside it.
+  constexpr Vec2 Reach{960, 900};
+  auto& scratchers = face.AddChild("scratchers", {0, 0}, Reach).Add<Scratchers>();
+  Object& cover = scratchers.object.AddChild("paintCanvas", {0, 0}, foil.Size());
   scratchers.paintCanvas = cover.Add<MaskedImage>();
   scratchers.paintCanvas->sprite = foil;
   scratchers.flakes = kit::Particles(cover, "flakes", {0, 0},

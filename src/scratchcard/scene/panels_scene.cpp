@@ -42,23 +42,23 @@ Object& BuildRewardDetails(Object& screen) {
 
 Object& BuildSettlement(Object& screen) {
   auto& panel =
-      kit::Popup<ForciblSettlement>(screen, "ForcibleSettlementPanel", {.title = "Settlement", .size = {900, 1200}});
+      kit::Popup<ForciblSettlement>(screen, "ForcibleSettlementPanel", {.title = "Settlement", .size = {900, 1040}});
   Object& page = panel.object;
-  AddNote(page, "The last round is over.\nYour leftover points have been converted.", 430);
-  kit::Rays(page, {0, 220}, 440, ColorOf(rewardType::point));
-  kit::Picture(page, "icon", IconOf(rewardType::point), {.at = {0, 230}, .size = {190, 190}});
+  AddNote(page, "The last round is over.\nYour leftover points have been converted.", 375);
+  kit::Rays(page, {0, 200}, 360, ColorOf(rewardType::point));
+  kit::Picture(page, "icon", IconOf(rewardType::point), {.at = {0, 210}, .size = {170, 170}});
   panel.pointText =
-      kit::Label(page, "pointText", {.at = {0, 85}, .size = 84, .room = {600, 0}, .color = ColorOf(rewardType::point)});
-  kit::Picture(page, "arrow", Sprite("ui/back"), {.at = {0, -5}, .size = {64, 64}, .color = kit::color::Lilac})
+      kit::Label(page, "pointText", {.at = {0, 75}, .size = 84, .room = {600, 0}, .color = ColorOf(rewardType::point)});
+  kit::Picture(page, "arrow", Sprite("ui/back"), {.at = {0, -5}, .size = {56, 56}, .color = kit::color::Lilac})
       .object.rotation = 90;
   const auto addShare = [&page](std::string_view name, rewardType type, float x) -> Text& {
-    Object& well = kit::Plate(page, "share", {x, -195}, {370, 270}, kit::WellStyle()).object;
-    kit::Picture(well, "icon", IconOf(type), {.at = {0, 45}, .size = {140, 140}});
-    return kit::Label(well, name, {.at = {0, -75}, .size = 68, .room = {320, 0}, .color = ColorOf(type)});
+    Object& well = kit::Plate(page, "share", {x, -165}, {370, 230}, kit::WellStyle()).object;
+    kit::Picture(well, "icon", IconOf(type), {.at = {0, 40}, .size = {120, 120}});
+    return kit::Label(well, name, {.at = {0, -62}, .size = 68, .room = {320, 0}, .color = ColorOf(type)});
   };
   panel.coinText = addShare("coinText", rewardType::coin, -200);
   panel.moneyText = addShare("moneyText", rewardType::money, 200);
-  kit::Button(panel, "collectBtn", {.label = "COLLECT", .at = {0, -455}, .size = {520, 144}},
+  kit::Button(panel, "collectBtn", {.label = "COLLECT", .at = {0, -390}, .size = {520, 136}},
               &ForciblSettlement::collectBtnClickEvent);
   return page;
 }

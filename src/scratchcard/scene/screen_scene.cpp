@@ -3,6 +3,7 @@
 #include "scratchcard/scratch_card_ball_barrage_ui.h"
 #include "scratchcard/scratch_card_ui_manager.h"
 #include "scratchcard/tip_manager.h"
+#include "ui/scene/counter_well.h"
 #include "ui/scene/ticker_strip.h"
 #include "ui/ui_manager.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float Width = 1080;
 // The top bar stands still; all below it scrolls.
-constexpr float BarY = 885, WindowTop = 810;
+constexpr float WindowTop = 810;
 constexpr float ContentHeight = 3700;
 
 // A part of the scrolling content, with its middle that far below the top.
@@ -104,21 +105,16 @@ void BuildRules(Object& section, ScratchCardUIManager& ui) {
 
 ScratchCardUIManager::Counter AddCounter(Object& bar, const std::string& name, rewardType type, float x, float width,
                                          float rightMargin = 22) {
-  constexpr float IconSize = 88;
-  Object& well = kit::Plate(bar, name, {x, 0}, {width, 74}, kit::WellStyle(kit::Pill)).object;
-  const float iconX = 26 - width / 2;
-  const float left = iconX + IconSize / 2 + 4, right = width / 2 - rightMargin;
-  return {kit::Label(well, name + "Text",
-                     {.at = {(left + right) / 2, 0}, .size = 44, .room = {right - left, 0}, .color = ColorOf(type)}),
-          kit::Picture(well, "icon", IconOf(type), {.at = {iconX, 0}, .size = {IconSize, IconSize}}).object,
-          well.AddChild(name + "TextParent", {20, -135})};
+  const auto [well, text, icon] =
+      AddCounterWell(bar, {name, name + "Text", IconOf(type), x, width, ColorOf(type), rightMargin});
+  return {text, icon, well.AddChild(name + "TextParent", {20, -135})};
 }
 
 void BuildCounters(Object& bar, ScratchCardUIManager& ui) {
   ui.coin = AddCounter(bar, "coin", rewardType::coin, -222, 300);
   ui.money = AddCounter(bar, "money", rewardType::money, 76, 236);
   ui.point = AddCounter(bar, "point", rewardType::point, 372, 296, 70);
-  Object& plus = bar.AddChild("addPoinBtn", {482, 0}, {96, 96});
+  Object& plus = bar.AddChild("addPoinBtn", {482, CounterRowY}, {96, 96});
   kit::Picture(plus, "plus", Sprite("shell/plus"));
   ui.addPoinBtn = plus.Add<Button>();
   ui.gainText = UIManager::ins->AddNumTextPrefabs;
@@ -157,13 +153,14 @@ void BuildScreen(Object& canvas, ScratchCardUIManager& ui) {
                    {.at = {0, WindowTop}, .size = {1440, 500}, .color = kit::color::Midnight.WithAlpha(0.55f)})
           .object;
   hem.pivot.y = 0;
-  ui.backBtn = kit::BackButton(screen, "backBtn", {-466, BarY});
+  ui.backBtn = kit::BackButton(screen, "backBtn", {-466, CounterRowY});
   // The counters stay bright above the popup, because its icons land on them.
   BuildPrizePopup(screen);
-  BuildCounters(screen.AddChild("counters", {0, BarY}), ui);
+  BuildCounters(screen.AddChild("counters"), ui);
   BuildPrizeFlights(screen);
   BuildPanels(screen, ui);
-  screen.AddChild("tipManager").Add<TipManager>(Toast);
+  // Clear of the hint, whether the screen is at its top or at the tasks.
+  screen.AddChild("tipManager", {0, -280}).Add<TipManager>(Toast);
 
   ui.AllBtnsList = {ui.qusetionMarkBtn, ui.backBtn, ui.addPoinBtn, ui.cashOutBtn, ui.adBtn, ui.costmoneyBtn};
 }

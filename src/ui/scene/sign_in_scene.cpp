@@ -85,9 +85,7 @@ void BuildSignIn(Object& canvas) {
   page.Find("dim")->Require<Image>().color.a = 0.93f;
 
   BuildGift(screen, {0, 130});
-  const kit::PlateStyle ribbon{.tone = kit::tone::Pink, .radius = 48, .rim = kit::color::Gold, .depth = 12};
-  Object& title = kit::Plate(page, "ribbon", {0, 800}, {720, 150}, ribbon).object;
-  kit::Label(title, "title", {.text = "Daily Gift", .at = {0, 6}, .size = 84, .outline = kit::tone::Pink.edge});
+  kit::Ribbon(page, "ribbon", {.title = "Daily Gift", .at = {0, 800}, .size = {720, 150}, .textSize = 84});
   screen.dayText = kit::Label(page, "dayText", {.at = {0, 675}, .size = 60, .color = kit::color::Sky});
 
   screen.randomPanel = page.AddChild("randomPanel", {0, -350});
