@@ -8,6 +8,8 @@
 #include <set>
 
 #include "player/player_data_manager.h"
+#include "reward/data_manager.h"
+#include "reward/reward_gift_sdk.h"
 #include "support/environment.h"
 #include "support/game.h"
 
@@ -54,8 +56,8 @@ class Journey : public Game {
       return;
     }
     TapFirstOf({"welcomeUI/btnClose", "signUIManager/btnCollect", "angelUI/btnClose", "sureToWinUI/btnClose",
-                "adDialogUI/btnClose", "blColorBallGameUI/btnPlay", "blColorBallGameUI/btnBack", "rewardUI/btnContinue",
-                "okBtn", "ScratchCardUI/backBtn"});
+                "adDialogUI/btnClose", "blColorBallGameUI/btnBack", "rewardUI/btnContinue", "okBtn",
+                "ScratchCardUI/backBtn"});
   }
 
   // Waits for a control, dealing with whatever covers it, and taps it.
@@ -102,7 +104,7 @@ class Journey : public Game {
   void PlayPowerball() {
     Press("btnPowerBall");
     Pause(5);
-    if (TapFirstOf({"blColorBallGameUI/btnPlay", "blColorBallGameUI/btnFree"})) Pause(20);
+    if (TapFirstOf({"blColorBallGameUI/btnFree", "blColorBallGameUI/btnPlay"})) Pause(20);
     Press("blColorBallGameUI/btnBack");
     Pause(7);
   }
@@ -192,7 +194,8 @@ class Journey : public Game {
     Follow({"btn_submit", "redeemUI/btnCoin", "btn_ok", "redeemUI/btnClose"});
 
     // The modules without a daily limit pay less with every card, but never nothing.
-    for (int tries = 0; tries < 900 && TextOf("giftMoneyUI/txtMoney") != "$100.00" && !HasFailure(); ++tries) {
+    for (int tries = 0; tries < 900 && DataManager::GoldCoin.Get() < RewardGiftSDK::ForeignCashOut && !HasFailure();
+         ++tries) {
       Press(tries < 12 ? "Btn_ShowRewardCard" : "Btn_model4");
       if (TapFirstOf({"GetBonusBtn"})) Wait(2);
     }
