@@ -1,5 +1,5 @@
 // A player who knows the game, and reaches it by taps alone. To see how the balances climb, in the release build:
-//   DROPHOP_DAYS=7 DROPHOP_MINUTES=25 drophop-tests --gtest_filter='*DaysOfPlay*'
+//   DROPHOP_DAYS=7 DROPHOP_MINUTES=12 drophop-tests --gtest_filter='*DaysOfPlay*'
 // DROPHOP_SHOTS names a folder for a picture of every page that the journey meets.
 
 #include <fstream>
@@ -137,7 +137,8 @@ class Journey : public Game {
     SpinTheWheel();
     DropBalls(minutes * 30);
     Press("btnMore");
-    Press("moreUI/btnClose");
+    TapFirstOf({"moreUI/btnClose"});
+    Pause(0.7);
     if (CanTap("enterBtn")) ScratchCards();
   }
 
