@@ -157,7 +157,8 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 
 void GameManager::OnApplicationQuit() {
   Log::Error("杀进程");
-  Player::PauseTime.Set(DateTime::Now().Text());
+  // Closed from the background, the game has been left since it went there.
+  if (Player::PauseTime.Get().empty()) Player::PauseTime.Set(DateTime::Now().Text());
 }
 
 void GameManager::CheckOfflineReward() {

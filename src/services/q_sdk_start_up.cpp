@@ -122,9 +122,10 @@ Routine Q_SDK::StartPostThis() {
 }
 
 Routine Q_SDK::SyncGetNaturalSwitchStatus() {
-  const HttpCall call(
-      {.url = RewardGiftSDK::GetNaturalSwitchStatusUrl(),
-       .headers = {{"X-Requested-With", PackageName()}, {"Version", Settings::Current().application.version}}});
+  const std::string url = RewardGiftSDK::GetNaturalSwitchStatusUrl();
+  const std::string& version = Settings::Current().application.version;
+  Log::Error("asking {} for the organic switch of {} {}", url, PackageName(), version);
+  const HttpCall call({.url = url, .headers = {{"X-Requested-With", PackageName()}, {"Version", version}}});
   co_await call.Done();
   if (call.Reply().IsError()) {
     Log::Error("no organic switch: {}", call.Reply().ErrorText());
@@ -137,8 +138,10 @@ Routine Q_SDK::SyncGetNaturalSwitchStatus() {
 void Q_SDK::PostNatural(bool natural) { StartRoutine(SyncPostNatural(natural)); }
 
 Routine Q_SDK::SyncPostNatural(bool natural) {
+  const std::string url = RewardGiftSDK::PostSetNaturalUrl();
+  Log::Error("telling {} the organic flag {}", url, natural);
   const HttpCall call({.method = HttpMethod::Post,
-                       .url = RewardGiftSDK::PostSetNaturalUrl(),
+                       .url = url,
                        .headers = {{"X-Requested-With", PackageName()},
                                    {"Content-Type", "application/json"},
                                    {"DeviceId", DataManager::GoogleAdId.Get()},

@@ -43,6 +43,17 @@ TEST_F(GameController, TimeInTheBackgroundCountsButAnUnreadableTimeDoesNot) {
   EXPECT_EQ(Player::Ball.Get(), 13);
 }
 
+TEST_F(GameController, QuittingFromTheBackgroundKeepsTheTimeSpentThere) {
+  Player::Ball.Set(10);
+  Play();
+  driver->SetFocus(false);
+  driver->device.clock.Move(24 * 60);
+  Quit();
+  driver->device.clock.Move(16 * 60);
+  Play();
+  EXPECT_EQ(Player::Ball.Get(), 15);
+}
+
 TEST_F(GameController, TheRefillCountsDownAndStopsAtThirty) {
   Player::Ball.Set(28);
   Play();
