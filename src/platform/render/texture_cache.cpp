@@ -11,7 +11,7 @@ namespace {
 
 // Counters make a new text with every change; past this many entries the stale ones go, however small they are.
 constexpr size_t MostEntries = 1200;
-constexpr double RasterSecondsPerFrame = 0.003;
+constexpr double RasterSecondsPerFrame = 0.002;
 
 size_t Bytes(const TextureCache::Entry& entry) { return static_cast<size_t>(entry.size.x * entry.size.y) * 4; }
 
