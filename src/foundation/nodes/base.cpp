@@ -17,7 +17,8 @@ Graphic* Base::GetGraphic() {
 }
 
 void Base::SetColor(Color color) {
-  if (Graphic* graphic = GetGraphic()) graphic->color = color;
+  if (Image* image = GetComponents().imageRenderer.Get()) image->color = color;
+  if (Text* text = components.text.Get()) text->color = color;
 }
 
 void Base::SetFade(float fade) {
