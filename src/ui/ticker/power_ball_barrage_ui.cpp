@@ -8,7 +8,6 @@
 #include "board/game_manager.h"
 #include "foundation/helpers/numbers.h"
 #include "platform/core/random.h"
-#include "platform/time/clock.h"
 #include "player/player_data_manager.h"
 #include "player/property_manager.h"
 #include "reward/reward_gift_sdk.h"
@@ -115,10 +114,5 @@ std::vector<std::string> PowerBallBarrageUI::BarrageTextList() const {
 }
 
 void PowerBallBarrageUI::SetBarrageTextList(const std::vector<std::string>& lines) { BarrageList.Set(lines); }
-
-int64_t PowerBallBarrageUI::DateTimeConvertTimeStamp(DateTime local) {
-  const int64_t seconds = (local - DateTime()).milliseconds / 1000;
-  return seconds - Clock::ZoneOffset(seconds - Clock::ZoneOffset(seconds));
-}
 
 }  // namespace drophop

@@ -2,12 +2,13 @@
 
 #include "platform/ui/canvas.h"
 #include "ui/ticker/barrage_scroller.h"
+#include "ui/ticker/barrage_time.h"
 
 namespace drophop {
 
 // The powerball screen's ticker: invented cash-out lines at stored times that lie hours in the past. It starts when its
 // object is first activated, and stays idle for the run if the server's time is not known by then.
-class PowerBallBarrageUI : public Component {
+class PowerBallBarrageUI : public Component, public BarrageTime {
  public:
   static inline Handle<PowerBallBarrageUI> ins;
 
@@ -27,9 +28,6 @@ class PowerBallBarrageUI : public Component {
   // A ready-made line for each time, stored on the first read.
   std::vector<std::string> BarrageTextList() const;
   static void SetBarrageTextList(const std::vector<std::string>& lines);
-
-  // The Unix time of a local date-time, in whole seconds.
-  static int64_t DateTimeConvertTimeStamp(DateTime local);
 
  private:
   void Start() override;

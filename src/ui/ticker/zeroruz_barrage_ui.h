@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ui/ticker/barrage_scroller.h"
+#include "ui/ticker/barrage_time.h"
 
 namespace drophop {
 
 // The board's ticker: bursts of invented cash-out lines, dated a few seconds before the server's last answer.
-class ZeroruzBarrageUI : public Component {
+class ZeroruzBarrageUI : public Component, public BarrageTime {
  public:
   BarrageScroller scroller;
 
