@@ -78,8 +78,7 @@ Template FlyingIcon(std::string_view sprite, float size) {
 
 void FlyingMoneyCard(Object& object) {
   auto& card = object.Add<MoneyCard>();
-  card.light =
-      kit::Picture(object, "light", Sprite("fx/rays"), {.size = {720, 720}, .color = kit::color::Gold}).object;
+  card.light = kit::Picture(object, "light", Sprite("fx/rays"), {.size = {720, 720}, .color = kit::color::Gold}).object;
   kit::Particles(*card.light, "glints", {0, 0}, kit::Twinkle({640, 640}, 80, 24));
   card.icon = kit::Picture(object, "money", Sprite("icons/money"), {.size = {480, 480}}).object;
   card.value = kit::Label(object, "value", {.at = {0, -300}, .size = 140, .color = kit::color::Mint});
