@@ -100,6 +100,17 @@ TEST_F(SignIn, CoinsThatAreDueArePaidOnceHoweverTheScreenEnds) {
   EXPECT_EQ(Player::Coin.Get(), Multiplied(1) + Multiplied(2));
 }
 
+TEST_F(SignIn, TheVeryFirstGiftIsNotOfferedAgainAfterAQuitDuringItsDraw) {
+  Player::IsFirstSign.Set(true);
+  Play();
+  UIManager::ins->ShowSignUI();
+  Wait(UntilMultiplier);
+  Tap("signUIManager/btnRandom");
+  Quit();
+  EXPECT_EQ(Player::Coin.Get(), Multiplied(1));
+  EXPECT_FALSE(Player::IsFirstSign.Get());
+}
+
 TEST_F(SignIn, AFirstRunWithoutANetworkGetsTheFirstDaysGift) {
   Player::IsFirstSign.Set(true);
   driver->device.network.SetReachable(false);

@@ -156,7 +156,11 @@ GainInFlight SignUIManager::Sign(int coins) {
     Player::IsTodaySign.Set(true);
     Player::SignDays.Add(1);
   }
-  return GainInFlight([coins] { GameManager::ins->AddCoin(coins, "signUI"); });
+  return GainInFlight([coins] {
+    // A quit pays without closing the screen, and the very first gift would then be offered again.
+    Player::IsFirstSign.Set(false);
+    GameManager::ins->AddCoin(coins, "signUI");
+  });
 }
 
 void SignUIManager::StartDraw() {
