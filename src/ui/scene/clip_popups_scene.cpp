@@ -1,4 +1,5 @@
 #include "platform/kit/sparkle.h"
+#include "powerball/scene/ticket_ball.h"
 #include "ui/clip_popups.h"
 #include "ui/scene/logo.h"
 #include "ui/scene/motion.h"
@@ -34,14 +35,9 @@ Object& AddCurtain(ClipPlayer& skeleton, Clip& clip, Color cloth, Color light) {
   return curtain;
 }
 
-Object& AddLotteryBall(Object& parent, int number, Vec2 at, float size, bool isRed) {
-  const Sprite sprite(isRed ? "shell/red_ball" : "icons/ball");
-  Object& ball = kit::Picture(parent, "ball", sprite, {.at = at, .size = {size, size}}).object;
-  kit::Label(ball, "number",
-             {.text = std::to_string(number),
-              .size = size * 0.46f,
-              .color = isRed ? kit::color::White : kit::color::Ink,
-              .outline = kit::color::None});
+Object& AddLotteryBall(Object& parent, int number, Vec2 at, float size, BlColorBallType type) {
+  Object& ball = BuildTicketBall(parent, "ball", type, at, size).object;
+  ball.Find("Value")->Require<Text>().text = std::to_string(number);
   return ball;
 }
 
@@ -58,12 +54,12 @@ Pin2Vimbo& BuildWayToPowerball(Object& canvas) {
              {.text = "POWERBALL", .at = {0, 8}, .size = 134, .room = {840, 0}, .outline = kit::tone::Red.edge});
   motion::PopIn(clip, title, 0.5f, 0.45f);
 
-  Object& red = AddLotteryBall(curtain, 7, {0, 420}, 300, true);
+  Object& red = AddLotteryBall(curtain, 7, {0, 420}, 300, BlColorBallType::red);
   motion::DropIn(clip, red, 1.9f, 1100, 0.8f);
   clip.Track(red, Active, {{1.85f, 0}, {1.9f, 1}});
   float x = -360, at = 0.8f;
   for (const int number : {3, 18, 27, 42, 65}) {
-    Object& white = AddLotteryBall(curtain, number, {x, -150}, 164, false);
+    Object& white = AddLotteryBall(curtain, number, {x, -150}, 164, BlColorBallType::white);
     motion::PopIn(clip, white, at);
     motion::Hop(clip, white, {at + 0.1f, at + 1.5f}, 50, 0.4f);
     x += 180;

@@ -57,7 +57,7 @@ void BuildCountersBar(Object& canvas, UIManager& ui) {
   hints.Add<Canvas>(7);
   bar.nodeCoinTip = AddHint(hints, "nodeCoinTip", -322, 155);
   bar.txtCoinTip = bar.nodeCoinTip->object.GetInChildren<Text>();
-  bar.nodeMoneyTip = AddHint(hints, "nodeMoneyTip", 48, -48);
+  bar.nodeMoneyTip = AddHint(hints, "nodeMoneyTip", 48, -88);
   bar.txtMoneyTip = bar.nodeMoneyTip->object.GetInChildren<Text>();
 
   ui.coinsNumTextParent = hints.AddChild("coinsNumTextParent", {-290, CounterRowY - 90});

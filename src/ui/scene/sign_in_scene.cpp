@@ -60,7 +60,8 @@ BlockManager& BuildStrip(Object& panel) {
   auto& stars = kit::Particles(panel, "stars", {0, 0}, kit::StarBurst(260, kit::color::Gold, 24));
   strip.onStop.Add(&stars, [&strip, &stars](int winner) {
     Object& tile = *strip.signRandomBlocks[static_cast<size_t>(winner)].desText->object.Parent();
-    tween::Scale(tile, 1.2f, 0.25f).SetLoops(4, LoopType::Yoyo);
+    // It pulses until the screen closes.
+    tween::Scale(tile, 1.2f, 0.25f).SetLoops(8, LoopType::Yoyo);
     stars.object.position = tile.position;
     stars.Play();
   });
