@@ -26,9 +26,12 @@ TEST_F(Buses, ANestedRaiseKeepsItsOwnParametersAndAThrowEndsOnlyItsEvent) {
   for (auto method : {&Listener::First, &Listener::Throw, &Listener::Second}) {
     bus.AddEventListener(Q_EventID::ChangeMoney, &listener, method);
   }
+  std::string logged;
+  const LogListener log([&](LogLevel, std::string_view line) { logged = line; });
   bus.DispatchEvent(Q_EventID::ChangeCoin, {.int_param1 = 4});
   bus.DispatchEvent(Q_EventID::ChangeCoin);
   EXPECT_EQ(listener.heard, "first9 first4 first9 first0 ");
+  EXPECT_TRUE(logged.ends_with("broken listener"));
 }
 
 TEST_F(Buses, TheRewardBusDeliversUntilItsListenerIsRemoved) {

@@ -8,6 +8,7 @@
 #include "platform/core/error.h"
 #include "platform/core/geometry.h"
 #include "platform/core/handlers.h"
+#include "platform/core/log.h"
 
 namespace drophop {
 
@@ -29,7 +30,7 @@ struct BusEvent {
 };
 
 // Calls the listeners of an event at once, in the order in which they were added. A listener may raise events and
-// change the listeners meanwhile. One that throws ends that event, and the raiser goes on.
+// change the listeners meanwhile. One that throws ends that event with a warning, and the raiser goes on.
 template <class EventId>
 class EventBus {
  public:
@@ -54,7 +55,8 @@ class EventBus {
       handlers(event);
     } catch (const FatalError&) {
       throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+      Log::Warning("a listener of event {} failed: {}", static_cast<int>(event.m_eventID), error.what());
     }
   }
 
