@@ -38,8 +38,8 @@ class PlayerDataManager {
   static inline PerDayPref SameDayOpenTimes{"SameDayOpenTimes"};
   static inline CreatedPref<std::string> RegisterDateTime{"RegisterDateTime", ReadFirstDay};
   static inline CreatedPref<std::string> FirstLoginTime{"FirstLoginTime", ReadFirstDay};
-  static inline PlayerPref<std::string> PauseTime{
-      "PauseTime"};  // a `DateTime` text, empty once the offline reward is paid
+  // A `DateTime` text, empty once the offline reward is paid.
+  static inline PlayerPref<std::string> PauseTime{"PauseTime"};
   static inline DayDefaultPref LastRegisterPushTime{"LastRegisterPushTime", ServerDay};
   static inline MirroredPref<std::string> CurUserType{"CurUserType", OverlayLine::TypeAB};  // "TypeA", "TypeB" or empty
   static inline PlayerPref<int> PlanBTimes{"PlanBTimes"};
@@ -76,16 +76,16 @@ class PlayerDataManager {
   static inline PlayerPref<int> TodayBottomHoleRefreshTimes{"TodayBottomHoleRefreshTimes"};
   static inline PlayerPref<int> TypeBBottomHoleCumulativeTimes{"TypeBBottomHoleCumulativeTimes"};
   static inline PlayerPref<int> TypeBottomHoleTodayTimes{"TypeBottomHoleTodayTimes"};
-  static inline PlayerPref<int> OnHookAngelInterstitialTimes{
-      "OnHookAngelInterstitialTimes"};  // index of the next idle reward
+  // Index of the next idle reward.
+  static inline PlayerPref<int> OnHookAngelInterstitialTimes{"OnHookAngelInterstitialTimes"};
   static inline PlayerPref<int> AngelInterstitialCumulativeCount{"AngelInterstitialCumulativeCount"};
   static inline PlayerPref<int> TodayAngelInterstitialShowTimes{"TodayAngelInterstitialShowTimes"};
 
   // Slot machine.
   static inline PlayerPref<bool> IsFirstUseSlotMachine{"IsFirstUseSlotMachine", true};
   static inline PlayerPref<int> RunSlotMachineTimes{"RunSlotMachineTimes"};
-  static inline PlayerPref<int> SlotMachineCostBallCount{
-      "SlotMachineCostBallCount"};  // since the start slot last caught one
+  // Since the start slot last caught one.
+  static inline PlayerPref<int> SlotMachineCostBallCount{"SlotMachineCostBallCount"};
   static inline PlayerPref<int> SlotMachineBigRewardTimes{"SlotMachineBigRewardTimes"};
   static inline PlayerPref<int> ShowScorePageTimes{"ShowScorePageTimes"};
   static inline PlayerPref<int> TodaySlotManchineInterstitialCount{"TodaySlotManchineInterstitialCount"};
@@ -118,11 +118,11 @@ class PlayerDataManager {
   static inline PlayerPref<int> BlColorBallProgress{"BlCOlorBall_Progress"};
   static inline PlayerPref<int> BlColorBallRunTimes{"BlCOlorBall_RunTimes"};
   static inline PlayerPref<int> BlColorBallGuideProgress{"BlColorBallGuideProgress"};
-  static inline PlayerPref<std::string> BlColorBallCd{
-      "BlColorBallCd"};  // a `DateTime` text, empty while a free play is due
+  // A `DateTime` text, empty while a free play is due.
+  static inline PlayerPref<std::string> BlColorBallCd{"BlColorBallCd"};
   static inline PlayerPref<int> BlColorBallAdFreeTimes{"BlColorBallAdFreeTimes"};
-  static inline PlayerPref<std::string> BlColorBallAdFreeDateTime{
-      "BlColorBallAdFreeDateTime"};  // the day of that count
+  // The day of that count.
+  static inline PlayerPref<std::string> BlColorBallAdFreeDateTime{"BlColorBallAdFreeDateTime"};
   static inline PlayerPref<int> BlColorBallGameViewClickAdFreeTimes{"BlColorBallGameViewClickAdFreeTimes"};
   static inline PlayerPref<int> TodayPowerballBarrageRefreshTimes{"TodayPowerballBarrageRefreshTimes", 3};
   static inline DayDefaultPref NextPowerballBarrageRefreshTime{"NextPowerballBarrageRefreshTime", StoredServerDay};

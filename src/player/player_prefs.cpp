@@ -59,8 +59,9 @@ std::string PerDayPref::TodaysKey() const { return fmt::format("{}_{}", name, Pl
 Brackets BracketsPref::Get() const {
   if (auto stored = entry.Get<Brackets>(ReadBrackets)) return *std::move(stored);
   Brackets brackets;
-  for (int i = 0; i < ClosedBrackets; ++i)
+  for (int i = 0; i < ClosedBrackets; ++i) {
     brackets.emplace_back(fmt::format("{}~{}", i * width, (i + 1) * width), true);
+  }
   brackets.emplace_back(fmt::format("{}~{}", ClosedBrackets * width, OpenEnd), true);
   Set(brackets);
   return brackets;
