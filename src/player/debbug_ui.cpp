@@ -6,6 +6,7 @@
 #include "board/slots/slot_machine_manager.h"
 #include "foundation/helpers/numbers.h"
 #include "platform/core/random.h"
+#include "platform/text/strings.h"
 #include "player/player_data_manager.h"
 #include "scratchcard/data_manager.h"
 #include "scratchcard/scratch_card_ui_manager.h"
@@ -22,7 +23,7 @@ constexpr int SecondsPerMinute = 60;
 
 void Show(const Handle<InputField>& field, int value) { field->SetText(std::to_string(value)); }
 
-int Read(const Handle<InputField>& field) { return ParseInt(field->GetText()).value_or(0); }
+int Read(const Handle<InputField>& field) { return ParseNumber<int>(field->GetText()).value_or(0); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace {
 using TaskCosts = std::map<int, std::vector<int>>;
 
 int WholeKey(const Table& member) {
-  const std::optional<int> key = ParseInt(member.Key());
+  const std::optional<int> key = ParseNumber<int>(member.Key());
   member.Require(key.has_value(), "the key must be a whole number");
   return *key;
 }

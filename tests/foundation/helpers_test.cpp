@@ -57,7 +57,6 @@ TEST(Numbers, SaturateAndRoundHalvesToEven) {
   EXPECT_EQ(RoundHalfToEven(12.5), 12);
   EXPECT_EQ(RoundHalfToEven(13.5), 14);
   EXPECT_EQ(RoundHalfToEven(1e30), INT_MAX);
-  EXPECT_FALSE(ParseInt("2147483648"));
 }
 
 TEST(WeightedPick, FollowsTheWeightsFromOneCallToTheNext) {

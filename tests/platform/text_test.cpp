@@ -4,6 +4,7 @@
 
 #include "platform/text/json_text.h"
 #include "platform/text/pattern.h"
+#include "platform/text/strings.h"
 
 namespace drophop {
 namespace {
@@ -17,6 +18,11 @@ TEST(ParseJson, IgnoresPaddingAndRefusesWhatCouldExhaustTheGame) {
        {std::string(), std::string("1e999"), wide + "}", std::string(200'000, '[') + std::string(200'000, ']')}) {
     EXPECT_THROW(ParseJson(text), std::runtime_error) << text.substr(0, 20);
   }
+}
+
+TEST(ParseNumber, TakesOnlyAWholeTextThatFits) {
+  EXPECT_EQ(ParseNumber<int>(" -12 "), -12);
+  for (const char* text : {"", "12a", "1.5", "2147483648"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
 }
 
 TEST(Pattern, SearchesAnywhereAndSurvivesALongText) {

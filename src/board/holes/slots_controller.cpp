@@ -5,6 +5,7 @@
 #include "board/holes/bottom_slots_manager.h"
 #include "board/obstacles/obstacle_manager.h"
 #include "board/slots/slot_machine_manager.h"
+#include "foundation/helpers/numbers.h"
 #include "foundation/sound/q_audio_manager.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"

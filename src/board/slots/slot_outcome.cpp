@@ -1,4 +1,5 @@
 #include "board/slots/slot_outcome.h"
+#include "platform/text/strings.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@ std::optional<ReelSymbols> ReadSymbols(const Table& img) {
   size_t from = 0;
   for (int& symbol : symbols) {
     const size_t dash = text.find('-', from);
-    symbol = ParseInt(text.substr(from, dash - from)).value_or(SlotSymbolCount);
+    symbol = ParseNumber<int>(text.substr(from, dash - from)).value_or(SlotSymbolCount);
     img.Require(symbol < SlotSymbolCount, fault);
     from = dash + 1;
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/helpers/numbers.h"
+#include "platform/text/strings.h"
 
 namespace drophop::detail {
 
@@ -13,7 +13,7 @@ std::vector<EnumMember> ReadMembers(std::string_view spelling) {
   for (int value = FirstEnumValue; !spelling.empty(); ++value) {
     const std::string_view item = spelling.substr(0, spelling.find(','));
     const std::string_view name = item.substr(item.find_last_of(":) ") + 1);
-    if (!ParseInt(name)) members.push_back({value, name});
+    if (!ParseNumber<int>(name)) members.push_back({value, name});
     spelling.remove_prefix(std::min(item.size() + 1, spelling.size()));
   }
   return members;
@@ -25,7 +25,7 @@ std::string NameAmong(std::span<const EnumMember> members, int value) {
 }
 
 std::optional<int> ValueAmong(std::span<const EnumMember> members, std::string_view text) {
-  const std::optional<int> number = ParseInt(text);
+  const std::optional<int> number = ParseNumber<int>(text);
   for (const EnumMember& member : members) {
     if (member.name == text || member.value == number) return member.value;
   }

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -32,13 +31,6 @@ std::string GroupedTwoDecimalsText(double number) { return WithSeparators(TwoDec
 std::string ShortestText(float number) { return fmt::format("{}", number); }
 
 std::string ShortestText(double number) { return fmt::format("{}", number); }
-
-std::optional<int> ParseInt(std::string_view text) {
-  int number = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 int Saturated(int64_t number) { return static_cast<int>(std::clamp<int64_t>(number, INT_MIN, INT_MAX)); }
 

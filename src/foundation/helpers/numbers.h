@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace drophop {
 
@@ -20,9 +18,6 @@ std::string GroupedTwoDecimalsText(double number);
 // The fewest digits that read back as the same number: "0.1", "2".
 std::string ShortestText(float number);
 std::string ShortestText(double number);
-
-// Nothing unless the whole text is a decimal integer that fits.
-std::optional<int> ParseInt(std::string_view text);
 
 // These stop at the ends of the integer range instead of overflowing.
 int Saturated(int64_t number);

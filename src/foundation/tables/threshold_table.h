@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/helpers/numbers.h"
 #include "foundation/tables/table.h"
+#include "platform/text/strings.h"
 
 namespace drophop {
 
@@ -31,7 +31,7 @@ class ThresholdTable {
   ThresholdTable(const Table& table, ReadRow readRow, AboveAllKeys fallback = AboveAllKeys::LastRow)
       : fallback(fallback) {
     for (const Table& member : table.Members()) {
-      const std::optional<int> key = ParseInt(member.Key());
+      const std::optional<int> key = ParseNumber<int>(member.Key());
       member.Require(key.has_value(), "the key must be a whole number");
       entries.push_back({*key, std::invoke(readRow, member)});
     }

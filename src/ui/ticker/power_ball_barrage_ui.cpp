@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/game_manager.h"
-#include "foundation/helpers/numbers.h"
 #include "platform/core/random.h"
+#include "platform/text/strings.h"
 #include "player/player_data_manager.h"
 #include "player/property_manager.h"
 #include "reward/reward_gift_sdk.h"
@@ -35,7 +35,7 @@ std::string StoredText(DateTime time) {
 DateTime ReadTime(const std::string& text) {
   const size_t point = text.find('.');
   const std::string millis = point == std::string::npos ? "0" : (text.substr(point + 1) + "000").substr(0, 3);
-  return DateTime::Parse(text.substr(0, point)).value() + TimeSpan{ParseInt(millis).value()};
+  return DateTime::Parse(text.substr(0, point)).value() + TimeSpan{ParseNumber<int>(millis).value()};
 }
 
 std::vector<DateTime> ReadTimes(const Json& json) {
