@@ -28,7 +28,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 
 saved() { echo "get player $1" | "$programs/drophop-drive" --profile "$scratch/profile"; }
 
-# The sound libraries have their own say about a machine without loudspeakers.
+# Silent on a machine with loudspeakers too.
 export SDL_AUDIODRIVER=dummy
 touch "$scratch/log"
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$programs/drophop" --profile "$scratch/other"

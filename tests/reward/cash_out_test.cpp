@@ -1,7 +1,7 @@
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "foundation/cipher/common_util.h"
 #include "reward/data_manager.h"
 #include "reward/dialog/gift_card_dialog.h"
 #include "reward/dialog/ranking_list_ui.h"
@@ -113,10 +113,14 @@ TEST_F(CashOut, TheRequestIsSentOnceAndTheDialogReopensWhereItWasLeft) {
   EXPECT_THAT(TextOf("successUI/txtEmail"), testing::EndsWith("via: support@example.org"));
 
   Quit();
-  std::ostringstream journal;
-  journal << std::ifstream(profileFolder + "/journal.jsonl").rdbuf();
-  EXPECT_THAT(journal.str(), Not(HasSubstr("secret")));
-  EXPECT_FALSE(Logged("secret"));
+  const Settings& settings = driver->device.settings;
+  for (const std::string& hidden :
+       {std::string("secret"), settings.rewardServer.releaseKey, settings.keys.adverts, settings.keys.usageAnalytics,
+        settings.keys.attribution, settings.keys.storedKeyPair,
+        CommonUtil::Md5Sum(settings.application.identifier + settings.rewardServer.releaseKey)}) {
+    EXPECT_THAT(profile.Read("journal.jsonl"), Not(HasSubstr(hidden)));
+    EXPECT_FALSE(Logged(hidden)) << hidden;
+  }
 }
 
 TEST_F(CashOut, AFlaggedUserIsWarnedAtOnceAndFromThenOn) {

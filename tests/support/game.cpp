@@ -1,7 +1,6 @@
 #include "support/game.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,28 +8,19 @@
 namespace drophop {
 
 Game::Game()
-    : profileFolder(std::filesystem::temp_directory_path() / "drophop-test-XXXXXX"),
-      listener([this](LogLevel level, std::string_view line) {
+    : listener([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Exception && !expectsExceptions) ADD_FAILURE() << "the game logged: " << line;
         logLines.emplace_back(line);
       }) {
-  setenv("TZ", "UTC", 1);
-  tzset();
-  if (!mkdtemp(profileFolder.data())) throw std::runtime_error("cannot make a profile folder");
   Reset();
-}
-
-Game::~Game() {
-  driver.reset();
-  std::filesystem::remove_all(profileFolder);
 }
 
 void Game::Reset(std::string_view settings, uint64_t seed, PixelSize size) {
   driver.reset();
   logLines.clear();
-  for (const auto& file : std::filesystem::directory_iterator(profileFolder)) std::filesystem::remove_all(file);
-  std::ofstream(profileFolder + "/settings.json") << settings;
-  driver.emplace(Driver::Options{.profileFolder = profileFolder, .seed = seed, .start = StartTime, .size = size});
+  for (const auto& file : std::filesystem::directory_iterator(profile.Path())) std::filesystem::remove_all(file);
+  profile.Write("settings.json", settings);
+  driver.emplace(Driver::Options{.profileFolder = profile.Path(), .seed = seed, .start = StartTime, .size = size});
 }
 
 void Game::Relaunch() {
@@ -51,7 +41,7 @@ bool Game::SeesText(std::string_view part) const {
 std::vector<Json> Game::Journaled(std::string_view name) {
   driver->device.Save();
   std::vector<Json> found;
-  std::ifstream journal(profileFolder + "/journal.jsonl");
+  std::ifstream journal(profile.Path("journal.jsonl"));
   const std::string quotedName = fmt::format("\"{}\"", name);
   for (std::string line; std::getline(journal, line);) {
     if (line.find(quotedName) == line.npos) continue;

@@ -8,6 +8,8 @@
 #include "drive/driver.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "support/temp_folder.h"
+#include "support/time_zone.h"
 
 namespace drophop {
 
@@ -19,7 +21,8 @@ class Game : public testing::Test {
   static constexpr int64_t StartTime = 1'799'143'200;
 
   Game();
-  ~Game() override;
+  // The game ends first, so that what it logs at its end is still heard.
+  ~Game() override { driver.reset(); }
 
   // Starts over on an empty profile. `settings` is the text of its settings.json.
   void Reset(std::string_view settings = "{}", uint64_t seed = 1, PixelSize size = {540, 960});
@@ -39,13 +42,14 @@ class Game : public testing::Test {
   std::vector<Json> Journaled(std::string_view name);
   bool Logged(std::string_view part) const;
 
-  std::string profileFolder;
+  TempFolder profile;
   std::optional<Driver> driver;
   std::vector<std::string> logLines;
   // For a test that provokes one on purpose.
   bool expectsExceptions = false;
 
  private:
+  TimeZone zone{"UTC"};
   LogListener listener;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace drophop {
 
@@ -21,7 +22,7 @@ class TempFolder {
   const std::string& Path() const { return path; }
   std::string Path(const std::string& file) const { return path + "/" + file; }
 
-  void Write(const std::string& file, const std::string& bytes) const { std::ofstream(Path(file)) << bytes; }
+  void Write(const std::string& file, std::string_view bytes) const { std::ofstream(Path(file)) << bytes; }
   std::string Read(const std::string& file) const {
     std::ostringstream bytes;
     bytes << std::ifstream(Path(file)).rdbuf();

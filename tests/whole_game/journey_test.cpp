@@ -2,7 +2,6 @@
 //   DROPHOP_DAYS=7 DROPHOP_MINUTES=12 drophop-tests --gtest_filter='*DaysOfPlay*'
 // DROPHOP_SHOTS names a folder for a picture of every page that the journey meets.
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -181,10 +180,9 @@ class Journey : public Game {
 
   // Both forms lie weeks of play away, so the last day is played with the developer's panels.
   void CashOut() {
-    const Driver::Options options{.profileFolder = profileFolder, .start = driver->device.clock.UtcSeconds()};
+    const Driver::Options options{.profileFolder = profile.Path(), .start = driver->device.clock.UtcSeconds()};
     driver.reset();
-    std::ofstream(profileFolder + "/settings.json")
-        << R"({"developer": {"cheatPanel": true, "rewardTestPanel": true}})";
+    profile.Write("settings.json", R"({"developer": {"cheatPanel": true, "rewardTestPanel": true}})");
     driver.emplace(options).Launch();
     Pause(3);
     Press("btnCheat");
@@ -221,14 +219,14 @@ class Journey : public Game {
     Quit();
 
     std::map<std::pair<PrefSpace, std::string>, PrefValue> saved;
-    PrefFile(profileFolder + "/prefs.sqlite").ReadAll([&](PrefSpace space, std::string_view key, PrefValue value) {
+    PrefFile(profile.Path("prefs.sqlite")).ReadAll([&](PrefSpace space, std::string_view key, PrefValue value) {
       saved[{space, std::string(key)}] = std::move(value);
     });
     std::ostringstream record;
     for (const auto& [key, value] : saved) {
       record << key.second << '=' << testing::PrintToString(value) << '\n';
     }
-    record << std::ifstream(profileFolder + "/journal.jsonl").rdbuf();
+    record << profile.Read("journal.jsonl");
     return std::move(record).str();
   }
 

@@ -43,7 +43,7 @@ class Soak : public Game, public testing::WithParamInterface<int> {
   // A stored balance may be garbage, but the game is not asked to make sense of a debt.
   void DamageSavedValues() {
     std::vector<std::pair<PrefSpace, std::string>> keys;
-    PrefFile(profileFolder + "/prefs.sqlite").ReadAll([&](PrefSpace space, std::string_view key, PrefValue) {
+    PrefFile(profile.Path("prefs.sqlite")).ReadAll([&](PrefSpace space, std::string_view key, PrefValue) {
       keys.emplace_back(space, key);
     });
     std::ranges::sort(keys);
@@ -192,7 +192,7 @@ TEST_F(Game, KilledAtRandomItLosesAtMostTheLastTick) {
 
   for (int round = 0; round < FromEnvironment("DROPHOP_KILLS", 12); ++round) {
     const Driver::Options options{
-        .profileFolder = profileFolder, .seed = chance.Next(), .start = StartTime + round * 7200};
+        .profileFolder = profile.Path(), .seed = chance.Next(), .start = StartTime + round * 7200};
     driver.reset();
     const int before = finishedTicks;
     const pid_t child = fork();
