@@ -11,12 +11,6 @@ namespace {
 
 using TaskCosts = std::map<int, std::vector<int>>;
 
-int WholeKey(const Table& member) {
-  const std::optional<int> key = ParseNumber<int>(member.Key());
-  member.Require(key.has_value(), "the key must be a whole number");
-  return *key;
-}
-
 LimitConfig ReadLimit(const Table& row) { return {row["money"].Int(0), row["coin"].Int(0), row["point"].Int(0)}; }
 
 std::vector<RewardProbabilityConfig> ReadProbabilities(const Table& row) {
@@ -42,7 +36,7 @@ Reward ReadReward(const Table& record) {
 }
 
 std::vector<Reward> ReadRewardList(const Table& table) {
-  for (const Table& row : table.Members()) WholeKey(row);
+  for (const Table& row : table.Members()) row.WholeKey();
   std::vector<Reward> list;
   for (int icon = 1; icon <= SymbolCount; ++icon) {
     for (Reward reward : table[std::to_string(icon)].List(ReadReward, 1)) {
@@ -78,7 +72,7 @@ AmountTable ReadAmounts(const Table& table, rewardType type, const std::vector<R
 TaskCosts ReadTaskCosts(const Table& table) {
   TaskCosts costs;
   for (const Table& row : table.Members()) {
-    const auto& prices = costs[WholeKey(row)] = row.List([](const Table& cost) { return cost.Int(1); });
+    const auto& prices = costs[row.WholeKey()] = row.List([](const Table& cost) { return cost.Int(1); });
     row.Require(prices.size() == TaskTimesPerDay, "must hold three costs");
   }
   return costs;

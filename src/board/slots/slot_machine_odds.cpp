@@ -5,7 +5,6 @@
 #include "board/holes/bottom_slots_manager.h"
 #include "foundation/helpers/q_mathf.h"
 #include "platform/core/log.h"
-#include "platform/text/strings.h"
 #include "player/player_data_manager.h"
 #include "services/q_ad_controller.h"
 #include "services/q_sdk.h"
@@ -68,7 +67,7 @@ void BuryPointTypeBSlotMachince() {
 
 SlotMachineOdds::SlotMachineOdds(const Table& slotTable, const Table& holeTable)
     : slot777Config(ReadSlotMachineTable(slotTable)), hole777Config(ReadSlotMachineTable(holeTable)) {
-  for (const Table& row : holeTable.Members()) holeKeys.push_back(ParseNumber<int>(row.Key()).value());
+  for (const Table& row : holeTable.Members()) holeKeys.push_back(row.WholeKey());
 }
 
 SlotMachine SlotMachineOdds::Decide(bool forceWin, bool fromAd, SlotTriggerType trigger) {

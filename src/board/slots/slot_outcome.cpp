@@ -1,9 +1,10 @@
 #include "board/slots/slot_outcome.h"
-#include "platform/text/strings.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+
+#include "platform/text/strings.h"
 
 namespace drophop {
 namespace {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/error.h"
+#include "platform/text/strings.h"
 
 namespace drophop {
 namespace {
@@ -110,6 +111,12 @@ void Table::Require(bool condition, std::string_view fault) const {
 
 void Table::Fail(std::string_view fault) const {
   throw FatalError(fmt::format("{}: {}{}{}", document->name, place, place.empty() ? "" : ": ", fault));
+}
+
+int Table::WholeKey() const {
+  const std::optional<int> number = ParseNumber<int>(Key());
+  Require(number.has_value(), "the key must be a whole number");
+  return *number;
 }
 
 }  // namespace drophop

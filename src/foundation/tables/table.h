@@ -31,6 +31,8 @@ class Table {
   std::vector<Table> Members() const;
   // The name under which this member stands.
   const std::string& Key() const { return key; }
+  // The key as a whole number; any other key is a fault of the table.
+  int WholeKey() const;
 
   int Int(int min = INT_MIN, int max = INT_MAX) const;
   double Number(double min = -Unbounded, double max = Unbounded) const;

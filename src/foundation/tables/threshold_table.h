@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "foundation/tables/table.h"
-#include "platform/text/strings.h"
 
 namespace drophop {
 
@@ -31,9 +30,7 @@ class ThresholdTable {
   ThresholdTable(const Table& table, ReadRow readRow, AboveAllKeys fallback = AboveAllKeys::LastRow)
       : fallback(fallback) {
     for (const Table& member : table.Members()) {
-      const std::optional<int> key = ParseNumber<int>(member.Key());
-      member.Require(key.has_value(), "the key must be a whole number");
-      entries.push_back({*key, std::invoke(readRow, member)});
+      entries.push_back({member.WholeKey(), std::invoke(readRow, member)});
     }
     table.Require(!entries.empty(), "must hold at least one row");
     std::ranges::stable_sort(entries, {}, &Entry::key);

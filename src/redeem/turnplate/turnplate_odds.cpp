@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/helpers/q_mathf.h"
-#include "platform/text/strings.h"
 #include "player/player_data_manager.h"
 
 namespace drophop::Turnplate {
@@ -74,7 +73,7 @@ TurnplateRewardType NextBigType() {
 TurnplateOdds::TurnplateOdds(const Table& table) : stages(table, ReadStage) {
   std::optional<int> before;
   for (const Table& stage : table.Members()) {
-    const std::optional<int> key = ParseNumber<int>(stage.Key());
+    const int key = stage.WholeKey();
     stage.Require(std::exchange(before, key) < key, "the keys must be in ascending order");
   }
 }
