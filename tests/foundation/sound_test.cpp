@@ -30,6 +30,23 @@ TEST_F(Sounds, RapidHitsAreDroppedKindByKind) {
   }
 }
 
+// Hits as the board makes them: from inside a tick, every tick.
+struct Hammer : Component {
+  void Update() override {
+    for (auto type : {AUDIOTYPE::HitCoin, AUDIOTYPE::HitMoney, AUDIOTYPE::HitGlass})
+      Q_AudioManager::ins->PlayAudio(type);
+  }
+};
+
+TEST_F(Sounds, AHitKindSoundsAgainAfterExactlyItsGap) {
+  Spawn<Hammer>();
+  Wait(1);
+  // A tenth of a second is six ticks and a twentieth three, so a second holds ten and twenty.
+  for (auto [clip, count] : {std::pair{"HitCoin", 10}, {"HitMoney", 10}, {"HitGlass", 20}}) {
+    EXPECT_EQ(heard.CountOf(clip), count) << clip;
+  }
+}
+
 TEST_F(Sounds, LoudnessFollowsTheKindAndTheSwitch) {
   audio.volume = 0.8f;
   audio.OpenAudio(true);

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/object.h"
+#include "platform/scene/time.h"
 
 namespace drophop {
 namespace {
@@ -32,9 +33,9 @@ void Q_AudioManager::PlayAudio(AUDIOTYPE audioType) {
     case AUDIOTYPE::BlColorBallBGM:
     case AUDIOTYPE::BlColorBallRun: return PlayMusic(NameOf(audioType));
     case AUDIOTYPE::HitGlass:
-    case AUDIOTYPE::HitGlass2: return PlayHit(audioType, canPlayHitGlassAudio, GlassGateSeconds, 1);
-    case AUDIOTYPE::HitMoney: return PlayHit(audioType, canPlayHitMoneyAudio, PayGateSeconds, 1);
-    case AUDIOTYPE::HitCoin: return PlayHit(audioType, canPlayHitCoinAudio, PayGateSeconds, CoinHitScale);
+    case AUDIOTYPE::HitGlass2: return PlayHit(audioType, hitGlassOpensAt, GlassGateSeconds, 1);
+    case AUDIOTYPE::HitMoney: return PlayHit(audioType, hitMoneyOpensAt, PayGateSeconds, 1);
+    case AUDIOTYPE::HitCoin: return PlayHit(audioType, hitCoinOpensAt, PayGateSeconds, CoinHitScale);
     default: return audioSource->PlayOneShot(NameOf(audioType), audioSource->Volume());
   }
 }
@@ -55,10 +56,9 @@ void Q_AudioManager::PlayMusic(std::string_view clip) {
   audioSource->Play();
 }
 
-void Q_AudioManager::PlayHit(AUDIOTYPE audioType, bool& gate, float closedSeconds, float scale) {
-  if (!gate) return;
-  gate = false;
-  After(closedSeconds, [&gate] { gate = true; });
+void Q_AudioManager::PlayHit(AUDIOTYPE audioType, int64_t& opensAtTick, float closedSeconds, float scale) {
+  if (Time::Tick() < opensAtTick) return;
+  opensAtTick = Time::Tick() + Time::TicksFor(closedSeconds);
   audioSource->PlayOneShot(NameOf(audioType), scale);
 }
 

@@ -24,12 +24,14 @@ class Q_AudioManager : public Component {
  private:
   void Awake() override;
   void PlayMusic(std::string_view clip);
-  void PlayHit(AUDIOTYPE audioType, bool& gate, float closedSeconds, float scale);
+  void PlayHit(AUDIOTYPE audioType, int64_t& opensAtTick, float closedSeconds, float scale);
 
   Handle<AudioSource> audioSource;
-  bool canPlayHitCoinAudio = true;
-  bool canPlayHitMoneyAudio = true;
-  bool canPlayHitGlassAudio = true;
+  // The first tick in which a hit of each kind may sound again. A tick stamp rather than a timer, so that the gate
+  // opens before the contacts of its tick and not after them.
+  int64_t hitCoinOpensAt = 0;
+  int64_t hitMoneyOpensAt = 0;
+  int64_t hitGlassOpensAt = 0;
 };
 
 }  // namespace drophop
