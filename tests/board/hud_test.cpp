@@ -3,6 +3,7 @@
 #include "board/board_fixture.h"
 #include "board/hud/collect_ball_ui.h"
 #include "board/hud/main_game_ui.h"
+#include "platform/audio/audio_recorder.h"
 #include "scratchcard/data_manager.h"
 #include "services/q_ad_controller.h"
 #include "ui/ui_manager.h"
@@ -107,6 +108,7 @@ TEST_F(Hud, RunsWithBallsAndWithoutVideosMakeAStreak) {
 }
 
 TEST_F(Hud, TheFirstJetIsFreeAndTheNextTakesAVideo) {
+  const AudioRecorder heard;
   Open();
   CalmHoles();
   FillField(ObstacleType::entity);
@@ -121,6 +123,7 @@ TEST_F(Hud, TheFirstJetIsFreeAndTheNextTakesAVideo) {
   Wait(1.7);
   EXPECT_EQ(TextOf("processText"), "0/50");
   EXPECT_EQ(BallsInPlay().size(), 10u);
+  EXPECT_EQ(heard.CountOf("Boom"), 1) << "the pipe fires with a bang";
   EXPECT_FALSE(HandIsShown() || Q_AdController::Instance->isAdAction);
 
   Collect(12);

@@ -132,6 +132,7 @@ void BottomSlotsManager::JudgeIsTriggerSlot() {
 Routine BottomSlotsManager::JetBall(int count) {
   CollectBallUI::ins->SwitchFireBtn(false);
   co_await Seconds(1);
+  PlayPipeFireAudio();
   BallManager::ins->DropBall(count, BallType::Green);
   co_await Seconds(0.1);
   CollectBallUI::ins->SwitchFireBtn(true);
