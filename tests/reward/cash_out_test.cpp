@@ -70,7 +70,11 @@ TEST_F(CashOut, TheButtonsAnswerDependsOnBalanceLoginAndVariant) {
     DataManager::FBUserId.Set(isLoggedIn ? "someone" : "");
     Start(cents);
     EXPECT_EQ(DataManager::GoldCoin.Get(), std::min(cents, 10000));
-    Follow({"BtnMoney", "GetBonusBtn"});
+    Follow({"BtnMoney"});
+    if (std::string_view(country) == "Foreign") {
+      EXPECT_EQ(TextOf("labelCashOut"), cents >= 10000 ? "You have reached $100!" : "Reach $100 to cash out");
+    }
+    Follow({"GetBonusBtn"});
     EXPECT_TRUE(SeesText(shown)) << shown;
   }
 }

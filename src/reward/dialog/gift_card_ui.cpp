@@ -60,6 +60,8 @@ void GiftCardUI::LayOutCashOut() {
   if (!IsChina()) {
     txtTitle->text = "EARN CASH";
     CongratulationMoneyText->text = Dollars(std::min(Balance(), RewardGiftSDK::ForeignCashOut));
+    labelCashOut->Require<Text>().text =
+        Balance() >= RewardGiftSDK::ForeignCashOut ? "You have reached $100!" : "Reach $100 to cash out";
     if (Balance() >= LoginBalance) RefreshFBLoginState();
     return;
   }
