@@ -154,12 +154,18 @@ void ScratchCardUIManager::SetControlsLocked(bool isLocked) {
 
 void ScratchCardUIManager::freeBtnEvent() {
   constexpr float ShakeSeconds = 1, ShakeStrength = 15;
-  if (CanSpendUse()) {
-    ScratchCardBallBarrageUI::ins->SwitchBarragePanel(false);
-  } else if (HasUseToday()) {
+  CardManager& cards = *CardManager::ins;
+  const Action offerUses = [this] { OfferUses(); };
+  if (!HasUseToday()) return cards.ResetCurCards(offerUses);
+  if (Store::CurRemainingUseTime.Get() <= 0) {
     tween::Shake(todayUseTimesText->object, ShakeSeconds, ShakeStrength);
+    // A card still beneath stays there until uses are bought; the exchanges come back meanwhile.
+    if (cards.curCards.size() == 1) return cards.ResetCurCards(offerUses);
+    return UpdateScratcCardBtn();
   }
-  CardManager::ins->ResetCurCards([this] { OfferUses(); });
+  ScratchCardBallBarrageUI::ins->SwitchBarragePanel(false);
+  if (cards.CurUseCard().isCanUse) return cards.StartScrapeCard(true);
+  cards.ResetCurCards(offerUses);
 }
 
 void ScratchCardUIManager::qusetionMarkBtnEvent() { FadeIn(*RewardDetailsPanel); }

@@ -1,4 +1,5 @@
 #include "activity.h"
+#include "scratchcard/scratch_card_ui_manager.h"
 #include "ui/pages/more_ui.h"
 
 namespace drophop::ScratchCard {
@@ -143,6 +144,39 @@ TEST_F(ScratchScreen, TheLastVideoOfTheDayStillGivesACard) {
   EXPECT_FALSE(TopCard().scratchers->isCanScrapeCard);
 }
 
+TEST_F(ScratchScreen, ARevealedCardGivesWayOnlyWhenThereIsAUseForTheNext) {
+  Player::Money.Set(100);
+  Arrive();
+  Enter();
+  Card& first = TopCard();
+  Rig(rewardType::coin, 10, 2);
+  Scratch();
+  // The last current use goes while the prize is shown, with a second card beneath.
+  Store::CurRemainingUseTime.Set(0);
+  Continue();
+  EXPECT_EQ(&TopCard(), &first) << "the pile waits for uses";
+  EXPECT_EQ(CardManager::ins->curCards.size(), 2u);
+  ASSERT_TRUE(Sees("costmoneyBtn"));
+
+  Tap("costmoneyBtn");
+  Wait(1.5);
+  EXPECT_NE(&TopCard(), &first) << "a revealed card is never armed again";
+  EXPECT_TRUE(TopCard().scratchers->isCanScrapeCard);
+  Rig(rewardType::coin, 10, 2);
+  PlayCard();
+  EXPECT_EQ(Player::Coin.Get(), 20);
+}
+
+TEST_F(ScratchScreen, AFreshTopCardIsArmedWhereItLies) {
+  Arrive();
+  Enter();
+  Card& top = TopCard();
+  ScratchCardUIManager::ins->freeBtnEvent();
+  Wait(1.5);
+  EXPECT_EQ(&TopCard(), &top);
+  EXPECT_TRUE(top.scratchers->isCanScrapeCard);
+}
+
 TEST_F(ScratchScreen, EveryFourthPrizeBringsAnInterstitialAndTheExchangesAlwaysComeBack) {
   Player::Money.Set(100);
   Arrive();
@@ -153,7 +187,10 @@ TEST_F(ScratchScreen, EveryFourthPrizeBringsAnInterstitialAndTheExchangesAlwaysC
   Wait(12);
   for (const bool pays : {true, true, false, true, true}) {
     EXPECT_THAT(Journaled("cardPrize"), testing::SizeIs(80 - Store::TodayRemainingUseTimes.Get()));
-    if (Store::CurRemainingUseTime.Get() == 0) Tap("costmoneyBtn");
+    if (Store::CurRemainingUseTime.Get() == 0) {
+      Tap("costmoneyBtn");
+      Wait(1);
+    }
     Rig(pays ? rewardType::coin : rewardType::empty, pays ? 10 : 0, 2);
     Scratch();
     Wait(0.2);

@@ -55,6 +55,8 @@ void CardManager::BringUp(float time, Action upAction) {
 }
 
 void CardManager::StartScrapeCard(bool isShowTip) {
+  // A revealed card is never armed again: the next one comes up first.
+  if (CurUseCard().scratchers->IsFinished()) return ResetCurCards([this, isShowTip] { StartScrapeCard(isShowTip); });
   canvasGroup->blocksRaycasts = true;
   Hand->SetActive(true);
   if (isShowTip) ScratchCardUIManager::ins->BreathTipSwitch(true);

@@ -30,6 +30,8 @@ class Scratchers : public Component, public PointerTarget {
   void Paint(Vec2 point);
   // The scratched share, from one mask pixel in a hundred.
   double GetScratchersProgress() const;
+  // The foil has come off, and the card has paid.
+  bool IsFinished() const { return isFinished; }
 
  private:
   bool TakesDrags() const override { return true; }
