@@ -9,7 +9,7 @@ game_packages=(
   fonts-league-spartan fonts-wqy-microhei fonts-noto-color-emoji
 )
 bench_packages=(libbenchmark-dev)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool desktop-file-utils)
 
 # Progress goes to standard error, which leaves standard output to the program that a script starts.
 step() { echo "==> $*" >&2; }
@@ -56,4 +56,11 @@ build() {
   step "Building $* ($preset)"
   cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "$root/build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "$@" >&2
+}
+
+# The nearest folder at or above a path that exists already.
+existing_parent() {
+  local path=$1
+  while [[ ! -e $path ]]; do path=$(dirname "$path"); done
+  echo "$path"
 }
