@@ -9,7 +9,8 @@
 namespace drophop {
 
 // Requests over libcurl: HTTPS with the certificate and the host name verified, or plain HTTP to this machine alone.
-// Redirects are not followed.
+// Redirects are not followed, and a request goes out once: each has a connection of its own, so that libcurl never
+// sends it again on a fresh one when a kept connection turns out to have died.
 class CurlClient {
  public:
   static constexpr size_t MaxReplyBytes = 1 << 20;
