@@ -160,13 +160,15 @@ TEST(Http, AHugeReplyIsANetworkError) {
   EXPECT_THAT(Fetch({.url = server.Url()}).networkError, HasSubstr("too large"));
 }
 
-TEST(Http, AStalledRequestEndsByTimeLimitLostConnectionOrBeingDropped) {
+TEST(Http, AStalledRequestEndsBySilenceLostConnectionOrBeingDropped) {
   std::promise<void> release;
   const LoopbackServer server([released = release.get_future().share()](const HttpRequest& request) {
     released.wait();
     return Echo(request);
   });
-  EXPECT_THAT(Fetch({.url = server.Url()}, {.timeLimitMillis = 100}).networkError, HasSubstr("Timeout"));
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_THAT(Fetch({.url = server.Url()}, {.silenceLimitSeconds = 1}).networkError, HasSubstr("Timeout"));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 
   Network network(Echo, {});
   std::optional<HttpCall> call(HttpRequest{.url = server.Url()});

@@ -49,7 +49,9 @@ class CurlClient::Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
-    Set(CURLOPT_TIMEOUT_MS, options.timeLimitMillis);
+    Set(CURLOPT_CONNECTTIMEOUT_MS, options.connectLimitMillis);
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, options.silenceLimitSeconds);
     // libcurl repeats a request that met a dead kept-alive connection, or a refused stream of a shared one.
     Set(CURLOPT_FRESH_CONNECT, 1L);
     Set(CURLOPT_FORBID_REUSE, 1L);

@@ -17,7 +17,11 @@ class CurlClient {
 
   struct Options {
     std::string caFile;  // empty for the system's certificates
-    long timeLimitMillis = 20'000;
+    // To reach the server and agree on the connection.
+    long connectLimitMillis = 20'000;
+    // A request whose connection carries next to nothing (under a byte a second) for this long is given up, so that a
+    // dead server cannot hold it for ever. A slow one may otherwise take as long as it needs.
+    long silenceLimitSeconds = 90;
   };
 
   explicit CurlClient(Options options);
