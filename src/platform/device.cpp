@@ -12,7 +12,8 @@ Device::Device(const Options& options)
       journal(profile.Path("journal.jsonl")),
       rewardServer(settings, clock),
       network([this](const HttpRequest& request) { return AnswerLocally(request); },
-              {.caFile = settings.rewardServer.caFile}) {}
+              {.caFile = settings.rewardServer.caFile}),
+      isIdSeeded(options.isIdSeeded) {}
 
 void Device::EndTick() {
   clock.Tick();

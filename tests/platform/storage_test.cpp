@@ -6,7 +6,9 @@
 
 #include <csignal>
 
+#include "platform/core/random.h"
 #include "platform/device.h"
+#include "platform/standins/host.h"
 #include "platform/storage/prefs.h"
 #include "support/temp_folder.h"
 
@@ -194,6 +196,22 @@ TEST_F(SavedState, SettingsAreLaidOverKeyByKeyAndMistakesNameNoSecret) {
     folder.Write("settings.json", text);
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(complaint), Not(HasSubstr("SECRET")))));
   }
+}
+
+TEST_F(SavedState, EachInstallDrawsItsOwnDeviceIdUnlessDriven) {
+  // Every launch seeds the game's random numbers alike.
+  const auto idOf = [](const Device::Options& options) {
+    const Device device(options);
+    Random::Seed(1);
+    return Host::DeviceId();
+  };
+  const TempFolder other, driven, drivenToo;
+  const std::string id = idOf({folder.Path()});
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(idOf({folder.Path()}), id) << "kept by its profile";
+  EXPECT_NE(idOf({other.Path()}), id);
+  EXPECT_EQ(idOf({driven.Path(), 0, true}), idOf({drivenToo.Path(), 0, true}));
+  EXPECT_NE(idOf({driven.Path(), 0, true}), id);
 }
 
 TEST_F(SavedState, TheJournalStaysValidJsonAndSmall) {
