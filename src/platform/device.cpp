@@ -31,7 +31,7 @@ HttpReply Device::AnswerLocally(const HttpRequest& request) const {
   HttpReply reply = rewardServer.Answer(request);
   // The clock is asked for about once a second, and would drown the rest.
   if (!request.url.ends_with("/time")) {
-    Journal::Record("rewardServer", request.method == HttpMethod::Get ? "GET" : "POST", request.url,
+    Journal::Record("rewardServer", request.method == HttpMethod::Get ? "GET" : "POST", WithoutPassword(request.url),
                     {{"status", reply.status}});
   }
   return reply;

@@ -26,7 +26,7 @@ std::string RewardGiftSDK::Address(std::string_view getter, std::string_view pat
   const auto& server = Settings::Current().rewardServer;
   const std::string address =
       fmt::format("{}{}", Ins()->country == Country::Foreign ? server.foreignUrl : server.chinaUrl, path);
-  Log::Error("{}=={}", getter, address);
+  Log::Error("{}=={}", getter, WithoutPassword(address));
   return address;
 }
 

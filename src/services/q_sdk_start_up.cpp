@@ -124,7 +124,7 @@ Routine Q_SDK::StartPostThis() {
 Routine Q_SDK::SyncGetNaturalSwitchStatus() {
   const std::string url = RewardGiftSDK::GetNaturalSwitchStatusUrl();
   const std::string& version = Settings::Current().application.version;
-  Log::Error("asking {} for the organic switch of {} {}", url, PackageName(), version);
+  Log::Error("asking {} for the organic switch of {} {}", WithoutPassword(url), PackageName(), version);
   const HttpCall call({.url = url, .headers = {{"X-Requested-With", PackageName()}, {"Version", version}}});
   co_await call.Done();
   if (call.Reply().IsError()) {
@@ -139,7 +139,7 @@ void Q_SDK::PostNatural(bool natural) { StartRoutine(SyncPostNatural(natural)); 
 
 Routine Q_SDK::SyncPostNatural(bool natural) {
   const std::string url = RewardGiftSDK::PostSetNaturalUrl();
-  Log::Error("telling {} the organic flag {}", url, natural);
+  Log::Error("telling {} the organic flag {}", WithoutPassword(url), natural);
   const HttpCall call({.method = HttpMethod::Post,
                        .url = url,
                        .headers = {{"X-Requested-With", PackageName()},

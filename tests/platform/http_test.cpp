@@ -153,6 +153,18 @@ TEST(Http, RefusesWhatCouldLeakOrBeForged) {
               HasSubstr("line break"));
 }
 
+TEST(Http, AnAddressIsShownWithoutItsPassword) {
+  for (const auto& [url, shown] : {std::pair{"https://user:secret@host/v2/cash", "https://user:***@host/v2/cash"},
+                                   {"https://:secret@host", "https://:***@host"},
+                                   {"https://user:se@cr:et@host:8443", "https://user:***@host:8443"},
+                                   {"https://user@host:8443/a:b@c", "https://user@host:8443/a:b@c"},
+                                   {"https://host/time?who=a:b@c", "https://host/time?who=a:b@c"},
+                                   {"local://foreign", "local://foreign"},
+                                   {"host:secret@", "host:secret@"}}) {
+    EXPECT_EQ(WithoutPassword(url), shown);
+  }
+}
+
 TEST(Http, AHugeReplyIsANetworkError) {
   const LoopbackServer server([](const HttpRequest&) {
     return HttpReply{200, std::string(CurlClient::MaxReplyBytes + 1, 'x')};
