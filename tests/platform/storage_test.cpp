@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/random.h"
 #include "platform/device.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -222,13 +224,22 @@ TEST_F(SavedState, TheJournalStaysValidJsonAndSmall) {
             R"({"service":"analytics","call":"track","name":"tap","data":{"n":3,"on":true,"text":"a\n\"�"}})"
             "\n");
 
-  const std::string filler(Journal::RotateAtBytes / 8, 'x');
-  for (int i = 0; i < 20; ++i) {
-    Journal::Record("test", filler);
-    device->EndTick();
-  }
+  // One flush of far more than a file may hold, in entries far longer than one may carry.
+  std::string huge(1 << 20, 'x');
+  huge.replace(Journal::LongestText - 4, 3, "∞");  // where the text is cut
+  for (int i = 0; i < 8; ++i) Journal::Record("test", "call", huge, {{"text", huge}});
+  for (int i = 0; i < 1000; ++i) Journal::Record("test", std::string(3000, 'y'));
+  device->EndTick();
   for (const char* file : {"journal.jsonl", "journal.jsonl.1"}) {
-    EXPECT_LT(fs::file_size(folder.Path(file)), Journal::RotateAtBytes + 2 * filler.size());
+    const std::string written = folder.Read(file);
+    EXPECT_LT(written.size(), Journal::RotateAtBytes + 3 * Journal::LongestText) << file;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(Json::accept(line));
+      if (line.starts_with(R"({"service":"test")")) {
+        EXPECT_THAT(line, Not(AnyOf(HasSubstr("∞"), HasSubstr("�"))));
+      }
+    }
   }
 }
 
