@@ -104,8 +104,12 @@ Routine RewardGiftSDK::SyncData2Server() {
   const HttpCall call(std::move(request));
   co_await call.Done();
 
+  isStartingUp = call.Reply().status == CODE_SUCCESS;
   std::optional<RetPostData> answer;
-  if (!ReadPackage(call.Reply(), answer)) co_return;
+  if (!ReadPackage(call.Reply(), answer)) {
+    isStartingUp = false;
+    co_return;
+  }
   if (answer) LogSdk::LogError("invitation code {}", answer->invite);
   switch (call.Reply().status) {
     case CODE_SUCCESS:
@@ -131,6 +135,7 @@ Routine RewardGiftSDK::GetRewardDataFromServer() {
     LogSdk::LogError("without a device id the reward feature stays closed");
     rewardData->code = CODE_BLOCK;
   }
+  isStartingUp = false;
   if (outcome != NoOutcome) HandleRewardOutcome(outcome);
 }
 

@@ -107,9 +107,11 @@ Routine Q_SDK::SyncInitRewardCard() {
   rewardCardInitialized.Set(true);
   Log::Error("organic install: {}", DataManager::Natural.Get());
 
-  RewardGiftSDK::ShowLog(showLog);
+  // The reward test panel, where the scene has one, has set both switches and the completion itself.
+  const bool hasTestPanel = Settings::Current().developer.rewardTestPanel;
+  if (!hasTestPanel) RewardGiftSDK::ShowLog(showLog);
   RewardGiftSDK::Init();
-  RewardGiftSDK::DragMoneyUI(false);
+  if (!hasTestPanel) RewardGiftSDK::DragMoneyUI(false);
   RewardGiftSDK::FBLoginBindAction([] { ins->SocialLogin(); });
 }
 
