@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -56,9 +57,11 @@ void Journal::Flush() {
       file.reset();
       std::rename(path.c_str(), (path + ".1").c_str());
     }
-    // Whole lines, until the file is full.
+    // Whole lines, at least one, until the file is full.
     size_t end = 0;
-    while (end < rest.size() && fileBytes + end < RotateAtBytes) end = rest.find('\n', end) + 1;
+    do {
+      end = std::min(rest.find('\n', end), rest.size() - 1) + 1;
+    } while (end < rest.size() && fileBytes + end < RotateAtBytes);
     const std::string_view lines = rest.substr(0, end);
     const bool isWritten = (file || Open()) && std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size() &&
                            !std::fflush(file.get());
