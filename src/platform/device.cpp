@@ -12,7 +12,8 @@ Device::Device(const Options& options)
       journal(profile.Path("journal.jsonl")),
       rewardServer(settings, clock),
       network([this](const HttpRequest& request) { return AnswerLocally(request); },
-              {.caFile = settings.rewardServer.caFile}) {}
+              {.caFile = settings.rewardServer.caFile}),
+      isIdSeeded(options.isIdSeeded) {}
 
 void Device::EndTick() {
   clock.Tick();
@@ -30,7 +31,7 @@ HttpReply Device::AnswerLocally(const HttpRequest& request) const {
   HttpReply reply = rewardServer.Answer(request);
   // The clock is asked for about once a second, and would drown the rest.
   if (!request.url.ends_with("/time")) {
-    Journal::Record("rewardServer", request.method == HttpMethod::Get ? "GET" : "POST", request.url,
+    Journal::Record("rewardServer", request.method == HttpMethod::Get ? "GET" : "POST", WithoutPassword(request.url),
                     {{"status", reply.status}});
   }
   return reply;

@@ -28,6 +28,9 @@ class Device : public OneAtATime<Device> {
   struct Options {
     std::string profileFolder;
     std::optional<int64_t> simulatedStart;  // seconds since 1970-01-01 00:00 UTC; the real clock without it
+    // The ids that the device makes for itself come from the game's seeded random numbers, so that a driven run
+    // repeats itself; otherwise from the system's entropy, so that no two installs share one.
+    bool isIdSeeded = false;
   };
 
   // Whatever keeps the game from running on this profile is a `FatalError`.
@@ -46,6 +49,7 @@ class Device : public OneAtATime<Device> {
   LocalRewardServer rewardServer;
   Network network;
   AdvertMode advertMode = AdvertMode::Fill;
+  const bool isIdSeeded;
 
  private:
   HttpReply AnswerLocally(const HttpRequest& request) const;

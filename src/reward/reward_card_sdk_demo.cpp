@@ -10,9 +10,6 @@
 namespace drophop {
 namespace {
 
-// Far more than the field can show.
-constexpr size_t KeptLogBytes = 3000;
-
 std::string ModuleButton(int id) { return fmt::format("Btn_model{}", id); }
 
 }  // namespace
@@ -41,11 +38,6 @@ void RewardCardSDK_Demo::Start() {
   OnTap("Btn_rewardAd", [] { LogSdk::LogError("激励视频展示次数：{}", RewardGiftSDK::RecordRewardAdSuccessTimes()); });
   object.Find("Txt_RewardVersion")->Require<Text>().text =
       fmt::format("Reward SDK Version：{}", RewardGiftSDK::RewardVersion);
-}
-
-void RewardCardSDK_Demo::LateUpdate() {
-  const std::string& log = LogSdk::logIf->GetText();
-  if (log.size() > 2 * KeptLogBytes) LogSdk::logIf->SetText(log.substr(log.find('\n', log.size() - KeptLogBytes) + 1));
 }
 
 void RewardCardSDK_Demo::OnTap(std::string_view child, Action action) const {

@@ -12,7 +12,6 @@ class RewardCardSDK_Demo : public Component {
  private:
   void Awake() override;
   void Start() override;
-  void LateUpdate() override;
 
   void OnTap(std::string_view child, Action action) const;
   void RefreshModules() const;

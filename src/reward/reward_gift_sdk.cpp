@@ -46,7 +46,9 @@ void RewardGiftSDK::Start() {
 void RewardGiftSDK::Init(Action initSuccessCallBack, const std::string& uid, const std::string& packageName) {
   if (DataManager::InitComplete()) return LogSdk::LogError("the reward service is initialised already");
   RewardGiftSDK& client = *Ins();
-  client.InitSuccessCallBack = std::move(initSuccessCallBack);
+  if (initSuccessCallBack) client.InitSuccessCallBack = std::move(initSuccessCallBack);
+  if (client.isStartingUp) return LogSdk::LogError("the reward service is starting already");
+  client.isStartingUp = true;
   client.InitStartTime = CurrentTimeMillis();
   client.HandleGoogleAdId(uid.empty() ? OwnDeviceId() : uid);
   client.PackageName = packageName.empty() ? Settings::Current().application.identifier : packageName;
@@ -66,7 +68,10 @@ Routine RewardGiftSDK::GetServerDateTime() {
   co_await request.Done();
   if (request.Reply().IsError()) LogSdk::LogError("no server clock: {}", request.Reply().ErrorText());
   const std::optional<DateTime> time = request.Time();
-  if (!time) co_return;
+  if (!time) {
+    isStartingUp = false;
+    co_return;
+  }
   serverDateTime = time->DateText();
   LogSdk::LogError("server time {}", time->Text());
   StartRoutine(SyncData2Server());

@@ -36,7 +36,8 @@ class RewardGiftSDK : public Component {
   // Empty until the configuration has been read.
   std::string GetServiceEmail() const { return rewardData ? rewardData->email : ""; }
 
-  // Starts the chain. The callback runs when the configuration fetch has an outcome, good or bad.
+  // Starts the chain, unless it is under way. The callback runs when the configuration fetch has an outcome, good or
+  // bad; without one, the callback of an earlier call is kept.
   static void Init(Action initSuccessCallBack = {}, const std::string& uid = "", const std::string& packageName = "");
   static void ShowLog(bool show);
   static void ShowMoneyUI(bool show);
@@ -144,6 +145,7 @@ class RewardGiftSDK : public Component {
   std::string PackageName;
   std::string CommonKey;
   Action InitSuccessCallBack;
+  bool isStartingUp = false;     // the chain is under way, and its requests must not go out twice
   int64_t InitStartTime = 0;     // UTC milliseconds
   int64_t StartPlaySeconds = 0;  // UTC; when the running stretch of play began
   int64_t RemainSeconds = 0;     // played, and not yet counted as a minute

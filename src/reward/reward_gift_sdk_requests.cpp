@@ -26,7 +26,7 @@ std::string RewardGiftSDK::Address(std::string_view getter, std::string_view pat
   const auto& server = Settings::Current().rewardServer;
   const std::string address =
       fmt::format("{}{}", Ins()->country == Country::Foreign ? server.foreignUrl : server.chinaUrl, path);
-  Log::Error("{}=={}", getter, address);
+  Log::Error("{}=={}", getter, WithoutPassword(address));
   return address;
 }
 
@@ -104,8 +104,12 @@ Routine RewardGiftSDK::SyncData2Server() {
   const HttpCall call(std::move(request));
   co_await call.Done();
 
+  isStartingUp = call.Reply().status == CODE_SUCCESS;
   std::optional<RetPostData> answer;
-  if (!ReadPackage(call.Reply(), answer)) co_return;
+  if (!ReadPackage(call.Reply(), answer)) {
+    isStartingUp = false;
+    co_return;
+  }
   if (answer) LogSdk::LogError("invitation code {}", answer->invite);
   switch (call.Reply().status) {
     case CODE_SUCCESS:
@@ -131,6 +135,7 @@ Routine RewardGiftSDK::GetRewardDataFromServer() {
     LogSdk::LogError("without a device id the reward feature stays closed");
     rewardData->code = CODE_BLOCK;
   }
+  isStartingUp = false;
   if (outcome != NoOutcome) HandleRewardOutcome(outcome);
 }
 

@@ -107,9 +107,11 @@ Routine Q_SDK::SyncInitRewardCard() {
   rewardCardInitialized.Set(true);
   Log::Error("organic install: {}", DataManager::Natural.Get());
 
-  RewardGiftSDK::ShowLog(showLog);
+  // The reward test panel, where the scene has one, has set both switches and the completion itself.
+  const bool hasTestPanel = Settings::Current().developer.rewardTestPanel;
+  if (!hasTestPanel) RewardGiftSDK::ShowLog(showLog);
   RewardGiftSDK::Init();
-  RewardGiftSDK::DragMoneyUI(false);
+  if (!hasTestPanel) RewardGiftSDK::DragMoneyUI(false);
   RewardGiftSDK::FBLoginBindAction([] { ins->SocialLogin(); });
 }
 
@@ -124,7 +126,7 @@ Routine Q_SDK::StartPostThis() {
 Routine Q_SDK::SyncGetNaturalSwitchStatus() {
   const std::string url = RewardGiftSDK::GetNaturalSwitchStatusUrl();
   const std::string& version = Settings::Current().application.version;
-  Log::Error("asking {} for the organic switch of {} {}", url, PackageName(), version);
+  Log::Error("asking {} for the organic switch of {} {}", WithoutPassword(url), PackageName(), version);
   const HttpCall call({.url = url, .headers = {{"X-Requested-With", PackageName()}, {"Version", version}}});
   co_await call.Done();
   if (call.Reply().IsError()) {
@@ -139,7 +141,7 @@ void Q_SDK::PostNatural(bool natural) { StartRoutine(SyncPostNatural(natural)); 
 
 Routine Q_SDK::SyncPostNatural(bool natural) {
   const std::string url = RewardGiftSDK::PostSetNaturalUrl();
-  Log::Error("telling {} the organic flag {}", url, natural);
+  Log::Error("telling {} the organic flag {}", WithoutPassword(url), natural);
   const HttpCall call({.method = HttpMethod::Post,
                        .url = url,
                        .headers = {{"X-Requested-With", PackageName()},

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
+#include "platform/core/random.h"
 #include "platform/device.h"
+#include "platform/standins/host.h"
 #include "platform/storage/prefs.h"
 #include "support/temp_folder.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -196,6 +200,22 @@ TEST_F(SavedState, SettingsAreLaidOverKeyByKeyAndMistakesNameNoSecret) {
   }
 }
 
+TEST_F(SavedState, EachInstallDrawsItsOwnDeviceIdUnlessDriven) {
+  // Every launch seeds the game's random numbers alike.
+  const auto idOf = [](const Device::Options& options) {
+    const Device device(options);
+    Random::Seed(1);
+    return Host::DeviceId();
+  };
+  const TempFolder other, driven, drivenToo;
+  const std::string id = idOf({folder.Path()});
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(idOf({folder.Path()}), id) << "kept by its profile";
+  EXPECT_NE(idOf({other.Path()}), id);
+  EXPECT_EQ(idOf({driven.Path(), 0, true}), idOf({drivenToo.Path(), 0, true}));
+  EXPECT_NE(idOf({driven.Path(), 0, true}), id);
+}
+
 TEST_F(SavedState, TheJournalStaysValidJsonAndSmall) {
   Open();
   Journal::Record("analytics", "track", "tap", {{"n", 3}, {"on", true}, {"text", "a\n\"\xff"}});
@@ -204,13 +224,22 @@ TEST_F(SavedState, TheJournalStaysValidJsonAndSmall) {
             R"({"service":"analytics","call":"track","name":"tap","data":{"n":3,"on":true,"text":"a\n\"�"}})"
             "\n");
 
-  const std::string filler(Journal::RotateAtBytes / 8, 'x');
-  for (int i = 0; i < 20; ++i) {
-    Journal::Record("test", filler);
-    device->EndTick();
-  }
+  // One flush of far more than a file may hold, in entries far longer than one may carry.
+  std::string huge(1 << 20, 'x');
+  huge.replace(Journal::LongestText - 4, 3, "∞");  // where the text is cut
+  for (int i = 0; i < 8; ++i) Journal::Record("test", "call", huge, {{"text", huge}});
+  for (int i = 0; i < 1000; ++i) Journal::Record("test", std::string(3000, 'y'));
+  device->EndTick();
   for (const char* file : {"journal.jsonl", "journal.jsonl.1"}) {
-    EXPECT_LT(fs::file_size(folder.Path(file)), Journal::RotateAtBytes + 2 * filler.size());
+    const std::string written = folder.Read(file);
+    EXPECT_LT(written.size(), Journal::RotateAtBytes + 3 * Journal::LongestText) << file;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(Json::accept(line));
+      if (line.starts_with(R"({"service":"test")")) {
+        EXPECT_THAT(line, Not(AnyOf(HasSubstr("∞"), HasSubstr("�"))));
+      }
+    }
   }
 }
 

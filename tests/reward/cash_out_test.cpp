@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/cipher/common_util.h"
+#include "foundation/helpers/log_sdk.h"
 #include "reward/data_manager.h"
 #include "reward/dialog/gift_card_dialog.h"
 #include "reward/dialog/ranking_list_ui.h"
@@ -205,6 +206,29 @@ TEST_F(RewardCards, TheTestPanelGrantsCardsUpToTheCapAndTheDailyLimit) {
   EXPECT_FALSE(GiftCardDialog::ins);
 }
 
+TEST_F(RewardCards, ThePanelsSwitchesAndRefreshHoldOverTheGamesOwnStartUp) {
+  // A first launch waits for the organic flag, and here for the network too; a later one starts the service at once.
+  for (const bool isFirstLaunch : {true, false}) {
+    SCOPED_TRACE(isFirstLaunch);
+    SetUp();
+    requests.clear();
+    BoolPref("Qvu_RewardCardInitialized").Set(!isFirstLaunch);
+    driver->device.network.SetReachable(!isFirstLaunch);
+    Start(0);
+    Wait(5);
+    driver->device.network.SetReachable(true);
+    Wait(6);
+    EXPECT_EQ(TextOf("Btn_model1/Value"), "+0.50(100%)");
+    EXPECT_THAT(TextOf("Txt_Log"), HasSubstr("invitation code"));
+    EXPECT_EQ(RequestsTo("/v2/user").size(), 1u);
+    EXPECT_EQ(RequestsTo("/v2/config").size(), 1u);
+
+    const Vec2 before = driver->Locate("BtnMoney").at;
+    driver->Drag(before, before + Vec2{-150, 300}, 1);
+    EXPECT_GT(glm::distance(driver->Locate("BtnMoney").at, before), 100);
+  }
+}
+
 TEST_F(RewardCards, ATableMovesOnOneRowACallAndSurvivesBadRows) {
   Start(0);
   DataManager::UserActiveDays.Set(10);
@@ -224,6 +248,8 @@ TEST_F(RewardCards, ATableMovesOnOneRowACallAndSurvivesBadRows) {
 
 TEST_F(RewardCards, FromTheTenthRowOnARunOfRefusalsEndsInACard) {
   Start(0);
+  // A thousand draws in one tick: their lines in the panel's log would only slow the test down.
+  LogSdk::SetLogOn(false);
   Config().probability.assign(11, {"0,9999", 25});
   const auto longestRun = [] {
     int longest = 0;

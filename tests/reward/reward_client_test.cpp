@@ -84,6 +84,18 @@ TEST_F(RewardClient, TheSameChainRunsThroughLibcurlUnlessTheCertificateIsUntrust
   EXPECT_THAT(Requests(), IsEmpty());
 }
 
+TEST_F(RewardClient, ASlowServerStillGetsTheChainThrough) {
+  const LoopbackServer slow([this](const HttpRequest& request) {
+    if (request.url != "/time") return request.url == "/v2/user" ? Package("{}") : device.rewardServer.Answer(request);
+    std::this_thread::sleep_for(std::chrono::seconds(25));
+    return HttpReply{200, R"({"time":1799143200})"};
+  });
+  device.settings.rewardServer.foreignUrl = slow.Url();
+  Launch();
+  Wait(27);
+  EXPECT_TRUE(DataManager::InitComplete());
+}
+
 TEST_F(RewardClient, TheChainWaitsForTheNetwork) {
   device.network.SetReachable(false);
   Launch();

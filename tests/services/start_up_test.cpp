@@ -42,8 +42,9 @@ TEST_F(ServiceStartUp, AFirstLaunchReportsInOrder) {
   EXPECT_EQ(PlayerDataManager::DropBallCount.Get(), 0);
 }
 
-TEST_F(ServiceStartUp, NoKeyReachesTheLogOrTheJournal) {
+TEST_F(ServiceStartUp, NoKeyOrPasswordReachesTheLogOrTheJournal) {
   device.settings.developer.showLog = true;
+  device.settings.rewardServer.foreignUrl = "local://reader:PASSWORD@foreign";
   testing::internal::CaptureStderr();
   Launch();
   Wait(2);
@@ -52,9 +53,9 @@ TEST_F(ServiceStartUp, NoKeyReachesTheLogOrTheJournal) {
 
   const Settings& settings = device.settings;
   const std::string written = log + profile.Read("journal.jsonl");
-  EXPECT_THAT(written, HasSubstr("user sync"));
+  EXPECT_THAT(written, AllOf(HasSubstr("user sync"), HasSubstr("local://reader:***@foreign/v2/user")));
   for (const std::string& key :
-       {settings.rewardServer.releaseKey, settings.keys.adverts, settings.keys.attribution,
+       {std::string("PASSWORD"), settings.rewardServer.releaseKey, settings.keys.adverts, settings.keys.attribution,
         settings.keys.usageAnalytics,
         CommonUtil::Md5Sum(settings.application.identifier + settings.rewardServer.releaseKey)}) {
     EXPECT_THAT(written, Not(HasSubstr(key)));

@@ -12,7 +12,7 @@ namespace drophop {
 using enum InputEvent::Kind;
 
 Driver::Driver(const Options& options)
-    : device({.profileFolder = options.profileFolder, .simulatedStart = options.start}),
+    : device({.profileFolder = options.profileFolder, .simulatedStart = options.start, .isIdSeeded = true}),
       options(options),
       whim(~options.seed) {}
 

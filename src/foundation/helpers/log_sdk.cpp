@@ -10,6 +10,8 @@ namespace {
 // In characters.
 constexpr size_t LongestWholeLine = 500;
 constexpr size_t KeptOfLongerLine = 100;
+// Of the lines on the screen: far more than a field can show. Trimmed as they come, since a busy tick logs many.
+constexpr size_t KeptFieldBytes = 3000;
 
 SceneLocal<bool> showLog;
 
@@ -32,7 +34,10 @@ void LogSdk::Write(LogLevel level, fmt::string_view format, fmt::format_args arg
   if (!IsLogOn()) return;
   const std::string line = fmt::vformat(format, args);
   drophop::Log::Write(level, line);
-  if (level == LogLevel::Error && logIf) logIf->SetText(logIf->GetText() + Shortened(line) + "\r\n");
+  if (level != LogLevel::Error || !logIf) return;
+  std::string shown = logIf->GetText() + Shortened(line) + "\r\n";
+  if (shown.size() > 2 * KeptFieldBytes) shown.erase(0, shown.find('\n', shown.size() - KeptFieldBytes) + 1);
+  logIf->SetText(shown);
 }
 
 }  // namespace drophop

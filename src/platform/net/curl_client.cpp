@@ -49,7 +49,13 @@ class CurlClient::Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
-    Set(CURLOPT_TIMEOUT_MS, options.timeLimitMillis);
+    Set(CURLOPT_CONNECTTIMEOUT_MS, options.connectLimitMillis);
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, options.silenceLimitSeconds);
+    // libcurl repeats a request that met a dead kept-alive connection, or a refused stream of a shared one.
+    Set(CURLOPT_FRESH_CONNECT, 1L);
+    Set(CURLOPT_FORBID_REUSE, 1L);
+    Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     // Otherwise giving up on a request waits for its name look-up, and the tick with it.
     Set(CURLOPT_QUICK_EXIT, 1L);
     if (!options.caFile.empty()) Set(CURLOPT_CAINFO, options.caFile.c_str());
@@ -60,6 +66,8 @@ class CurlClient::Transfer {
       Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
       Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
     }
+    // A server that refused "Expect: 100-continue" would be sent the body a second time.
+    headers.reset(curl_slist_append(headers.release(), "Expect:"));
     for (const auto& [name, value] : request.headers) {
       // "Name;" is libcurl's way to send a header with an empty value.
       const std::string line = value.empty() ? name + ";" : name + ": " + value;

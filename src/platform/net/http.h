@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct HttpReply {
   bool IsError() const { return IsNetworkError() || IsHttpError(); }
   std::string ErrorText() const { return IsNetworkError() ? networkError : "HTTP " + std::to_string(status); }
 };
+
+// The address as it may be logged or shown: a password in it reads "***".
+std::string WithoutPassword(std::string_view url);
 
 // A request and, from some later tick on, its reply.
 struct HttpExchange {

@@ -1,17 +1,35 @@
 #include "platform/standins/host.h"
 
+#include <sys/random.h>
+
+#include <array>
+#include <random>
+
 #include "platform/core/random.h"
+#include "platform/device.h"
 #include "platform/standins/journal.h"
 #include "platform/storage/prefs.h"
 
 namespace drophop {
+namespace {
+
+// 128 bits, so that no two installs meet.
+std::string NewDeviceId() {
+  std::array<uint64_t, 2> bits{};
+  if (Device::Current().isIdSeeded) {
+    for (uint64_t& part : bits) part = Random::Bits();
+  } else if (getrandom(bits.data(), sizeof bits, 0) != sizeof bits) {
+    std::random_device entropy;
+    for (uint64_t& part : bits) part = uint64_t{entropy()} << 32 | entropy();
+  }
+  return fmt::format("{:016x}{:016x}", bits[0], bits[1]);
+}
+
+}  // namespace
 
 std::string Host::DeviceId() {
   const TextPref id{"Host_DeviceId"};
-  if (id.Get().empty()) {
-    const uint64_t high = Random::Bits();
-    id.Set(fmt::format("{:016x}{:016x}", high, Random::Bits()));
-  }
+  if (id.Get().empty()) id.Set(NewDeviceId());
   return id.Get();
 }
 

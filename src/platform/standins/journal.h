@@ -14,6 +14,8 @@ namespace drophop {
 class Journal : public OneAtATime<Journal> {
  public:
   static constexpr size_t RotateAtBytes = 2 << 20;
+  // Of each text of a line; a longer one is cut short.
+  static constexpr size_t LongestText = 4096;
 
   // A file that cannot be opened is a `FatalError`.
   explicit Journal(std::string path);
@@ -25,6 +27,9 @@ class Journal : public OneAtATime<Journal> {
   void Flush();
 
  private:
+  static constexpr const char* CutMark = "…";
+
+  static std::string Cut(std::string_view text);
   bool Open();
 
   std::string path;

@@ -101,6 +101,7 @@ void PrefFile::Check(int result) const {
   const char* message = sqlite3_errmsg(database.get());
   // Our statements are fixed, so a plain error means that the table is not ours.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+  if (result == SQLITE_FULL) throw Full(message);
   throw Error(message);
 }
 

@@ -32,6 +32,10 @@ class PrefFile {
   struct Damaged : Error {
     using Error::Error;
   };
+  // The disk has no room for what is to be written.
+  struct Full : Error {
+    using Error::Error;
+  };
 
   // Opens the file, or makes it, and checks it.
   explicit PrefFile(const std::string& path);

@@ -69,10 +69,11 @@ bool PrefStore::Commit() {
   } catch (const PrefFile::Error& error) {
     if (!isFailing) Log::Notice("cannot save the game ({}); trying again", error.what());
     isFailing = true;
+    isDiskFull = dynamic_cast<const PrefFile::Full*>(&error) != nullptr;
     return false;
   }
   if (isFailing) Log::Notice("the game is saved again");
-  isFailing = false;
+  isFailing = isDiskFull = false;
   for (PrefEntry* entry : unsaved) entry->isUnsaved = false;
   unsaved.clear();
   return true;

@@ -29,6 +29,9 @@ class PrefStore : public OneAtATime<PrefStore> {
   bool Commit();
 
   bool WasFoundDamaged() const { return wasFoundDamaged; }
+  // Whether the last commit failed, and whether for want of room on the disk. Its changes wait for the next one.
+  bool IsFailing() const { return isFailing; }
+  bool IsDiskFull() const { return isDiskFull; }
   // Tells this store from every earlier one of the process, for those who remember an entry. Never 0.
   uint32_t Generation() const { return generation; }
 
@@ -46,7 +49,7 @@ class PrefStore : public OneAtATime<PrefStore> {
   std::array<Entries, 2> spaces;
   std::vector<PrefEntry*> unsaved;
   bool wasFoundDamaged = false;
-  bool isFailing = false;
+  bool isFailing = false, isDiskFull = false;
 };
 
 }  // namespace drophop
