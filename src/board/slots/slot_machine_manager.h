@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "board/slots/slot_machine_odds.h"
 #include "platform/render/particle_system.h"
 
@@ -10,6 +12,13 @@ class Button;
 class ClipPlayer;
 class Image;
 class SlotMachineItem;
+
+// What a spin was started with; a spin that has to wait keeps it.
+struct SpinRequest {
+  bool forceWin = false;
+  bool fromAd = false;
+  SlotTriggerType trigger = SlotTriggerType::slot;
+};
 
 // The slot machine above the board: it runs one spin at a time, shows its outcome and pays it.
 class SlotMachineManager : public Component {
@@ -43,13 +52,17 @@ class SlotMachineManager : public Component {
   // False for a few seconds after each spin.
   bool isCanAngel = true;
 
-  // While a spin runs, the request waits, and is then served as a plain spin of the start slot.
+  // While a spin runs, the request waits, and is then served as it was asked for. At most five plain spins wait; one
+  // that a video paid for always does.
   void StartMachine(bool forceWin, bool fromAd, SlotTriggerType trigger);
+  // The next waiting spin, if the machine is free and the board in view.
+  void StartWaitingSpin();
   // Ends a running spin without a reward.
   void Cancel();
   // The all-to-money effect is folded away while another view is on screen.
   void UnfoldAllToMoneyFx(bool isUnfolded);
-  void ResetWaitSlotTime() { WaitSlotTimes = 0; }
+  // Forgets the plain spins that wait; those that a video paid for stay.
+  void ResetWaitSlotTime();
   // A timed ball drop without a spin.
   void ForceDropBallIn8S(int addQty, float duration);
 
@@ -57,6 +70,9 @@ class SlotMachineManager : public Component {
   void Awake() override;
   void OnBtnRewardList();
 
+  void Queue(const SpinRequest& request);
+  SpinRequest TakeWaitingSpin();
+  void Spin(const SpinRequest& request);
   Routine HandleAni();
   void PlayBallLightAinm();
   Routine StopMachine(float delay, bool fromAd);
@@ -78,8 +94,8 @@ class SlotMachineManager : public Component {
   SlotMachine currentReward;
   // The big win that waits for its interstitial to end.
   SlotMachineType owedWin = SlotMachineType::Null;
-  // Spins that wait for the running one.
-  int WaitSlotTimes = 0;
+  // Spins that wait for the running one, oldest first.
+  std::deque<SpinRequest> waitingSpins;
   Timer isRunTimer, isCanAngelTimer;
   RoutineHandle handleAniCor, stopMachineCor;
 
