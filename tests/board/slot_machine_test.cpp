@@ -135,20 +135,24 @@ TEST_F(Slots, ASpinPaidForWhileTheMachineRunsKeepsItsOddsInTheQueue) {
   }
 }
 
-TEST_F(Slots, APaidSpinThatWaitsOutlivesATripAwayFromTheBoard) {
-  OpenMachine();
-  Rig(LosesUnlessPaid);
-  Machine().StartMachine(false, false, slot);
-  Machine().StartMachine(true, false, slot);
-  Machine().StartMachine(false, false, slot);
-  Wait(1);
-  GameManager::ins->InRedeemUI();
-  Wait(3);
-  Machine().ResetWaitSlotTime();
-  GameManager::ins->InMainGame();
-  EXPECT_TRUE(WaitUntil([] { return Player::Ball.Get() == 35; }, 15));
-  Wait(10);
-  EXPECT_EQ(Player::RunSlotMachineTimes.Get(), 1);
+TEST_F(Slots, APaidSpinOutlivesATripAwayFromTheBoardAndAnEmptiedQueue) {
+  for (const bool isWaiting : {true, false}) {
+    SCOPED_TRACE(isWaiting ? "waiting" : "running");
+    Reset();
+    OpenMachine();
+    Rig(LosesUnlessPaid);
+    if (isWaiting) Machine().StartMachine(false, false, slot);
+    Machine().StartMachine(true, false, slot);
+    Machine().StartMachine(false, false, slot);
+    Wait(1);
+    GameManager::ins->InRedeemUI();
+    Wait(3);
+    Machine().ResetWaitSlotTime();
+    GameManager::ins->InMainGame();
+    EXPECT_TRUE(WaitUntil([] { return Player::Ball.Get() == 35; }, 15));
+    Wait(10);
+    EXPECT_EQ(Player::RunSlotMachineTimes.Get(), 1);
+  }
 }
 
 TEST_F(Slots, AGrantedSpinWaitsForTheWinOfTheSpinThatRuns) {

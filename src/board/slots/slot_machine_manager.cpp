@@ -94,13 +94,12 @@ void SlotMachineManager::StartMachine(bool forceWin, bool fromAd, SlotTriggerTyp
 }
 
 void SlotMachineManager::ResetWaitSlotTime() {
-  std::erase_if(waitingSpins, [](const SpinRequest& spin) { return !spin.forceWin && !spin.fromAd; });
+  std::erase_if(waitingSpins, [](const SpinRequest& spin) { return !spin.IsPaidFor(); });
 }
 
 void SlotMachineManager::Queue(const SpinRequest& request) {
   // A spin paid for with a video always waits its turn.
-  const bool isPaid = request.forceWin || request.fromAd;
-  if (isPaid || std::ssize(waitingSpins) < MostWaitingSpins) waitingSpins.push_back(request);
+  if (request.IsPaidFor() || std::ssize(waitingSpins) < MostWaitingSpins) waitingSpins.push_back(request);
 }
 
 SpinRequest SlotMachineManager::TakeWaitingSpin() {
@@ -113,6 +112,7 @@ void SlotMachineManager::Spin(const SpinRequest& request) {
   const auto [forceWin, fromAd, trigger] = request;
   Q_SDK::FunctionTrigger("ballEnterSlot", "Run_false", true);
   isRun = true;
+  unpaidSpin = request;
 
   lightGraphic->Play(SpinLights, true);
   Play(AUDIOTYPE::SlotMachineRun);
@@ -170,6 +170,7 @@ Routine SlotMachineManager::StopMachine(float delay, bool fromAd) {
   }
   co_await Seconds(0.5);
 
+  unpaidSpin.reset();
   if (IsBigWin(currentReward.type)) {
     co_await PayBigWin();
   } else {
@@ -233,6 +234,9 @@ void SlotMachineManager::StartWaitingSpin() {
 
 void SlotMachineManager::Cancel() {
   if (!isRun) return;
+  // A video paid for a spin that now pays nothing: it runs again once the board is back.
+  if (unpaidSpin && unpaidSpin->IsPaidFor()) waitingSpins.push_front(*unpaidSpin);
+  unpaidSpin.reset();
   lightGraphic->Play(RestLights);
   Ready();
   stopMachineCor.Stop();

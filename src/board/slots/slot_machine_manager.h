@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "board/slots/slot_machine_odds.h"
 #include "platform/render/particle_system.h"
@@ -18,6 +19,8 @@ struct SpinRequest {
   bool forceWin = false;
   bool fromAd = false;
   SlotTriggerType trigger = SlotTriggerType::slot;
+
+  bool IsPaidFor() const { return forceWin || fromAd; }
 };
 
 // The slot machine above the board: it runs one spin at a time, shows its outcome and pays it.
@@ -57,7 +60,7 @@ class SlotMachineManager : public Component {
   void StartMachine(bool forceWin, bool fromAd, SlotTriggerType trigger);
   // The next waiting spin, if the machine is free and the board in view.
   void StartWaitingSpin();
-  // Ends a running spin without a reward.
+  // Ends a running spin without a reward. One that a video paid for waits to run again.
   void Cancel();
   // The all-to-money effect is folded away while another view is on screen.
   void UnfoldAllToMoneyFx(bool isUnfolded);
@@ -92,6 +95,8 @@ class SlotMachineManager : public Component {
   Routine SyncDropBalls();
 
   SlotMachine currentReward;
+  // What the running spin was started with, until its payout.
+  std::optional<SpinRequest> unpaidSpin;
   // The big win that waits for its interstitial to end.
   SlotMachineType owedWin = SlotMachineType::Null;
   // Spins that wait for the running one, oldest first.
