@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "board/scene/board_scene.h"
+#include "player/owed_gains.h"
 #include "player/scene/developer_scene.h"
 #include "powerball/scene/powerball_scene.h"
 #include "redeem/scene/redeem_scene.h"
@@ -30,6 +31,7 @@ void BuildGameScene() {
   BuildPowerballDrum();
   BuildPowerballScreen(layers);
   BuildScratchCard(layers);
+  owed::RedeemAll();
 }
 
 }  // namespace drophop

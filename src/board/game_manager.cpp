@@ -89,6 +89,7 @@ void GameManager::SwitchTo(GameViewType next) {
   currentGameViewType = next;
   SlotMachineManager::ins->UnfoldAllToMoneyFx(toBoard);
   UIManager::ins->effectCg->alpha = toBoard ? 1 : 0;
+  if (toBoard) SlotMachineManager::ins->StartWaitingSpin();
 }
 
 void GameManager::StartZeroruzTimer() { zerOruzTimer = StartPlayTimer(Player::CumulativeZeroruzDuration); }

@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "player/milestones.h"
+#include "player/owed_gains.h"
 #include "player/player_data_manager.h"
 #include "services/q_sdk.h"
 #include "ui/display_currency.h"
@@ -52,9 +53,9 @@ void CommitBalls(int amount, const Action& then) {
   if (then) then();
 }
 
-// The cue that credits a gain, which is credited all the same when its flight never ends.
-Action Landing(Action credit) {
-  return [gain = GainInFlight(std::move(credit))] { gain.Land(); };
+// The cue that credits a gain, which is credited all the same when its flight never ends, or the game is killed.
+Action Landing(GainInFlight::Owed owed, Action credit) {
+  return [gain = GainInFlight(owed, std::move(credit))] { gain.Land(); };
 }
 
 Vec2 RowOrigin(int triggerIndex, int bottomSlotIndex) {
@@ -75,7 +76,7 @@ void GameManager::AddCoin(int addValue, std::string_view from) {
     CommitCoins(addValue);
     return;
   }
-  const Action credit = Landing([addValue] {
+  const Action credit = Landing(owed::Coins(addValue), [addValue] {
     CommitCoins(addValue);
     UIManager::ins->ShowAddValueNumText(std::to_string(addValue), *UIManager::ins->coinsNumTextParent);
   });
@@ -92,7 +93,7 @@ void GameManager::AddMoney(int addValue, std::string_view from) {
   if (addValue <= SmallMoneyGain) {
     CommitMoney(addValue);
   } else {
-    const Action credit = Landing([addValue] { CommitMoney(addValue); });
+    const Action credit = Landing(owed::Cents(addValue), [addValue] { CommitMoney(addValue); });
     Q_SDK::TaEventLog("bigMoney", {{"todayGetBigMoneyTimes", Player::TodayGetBigMoneyTimes.Add(1)},
                                    {"addValue", addValue},
                                    {"curMoney", Player::Money.Get()},
@@ -112,7 +113,7 @@ void GameManager::AddBall(int addValue, bool isShowEffect, std::string_view from
   if (!isShowEffect || addValue < 0) {
     CommitBalls(addValue, action);
   } else if (addValue > SmallBallGain) {
-    const Action credit = Landing([addValue, action] {
+    const Action credit = Landing(owed::Balls(addValue), [addValue, action] {
       CommitBalls(addValue, action);
       UIManager::ins->ShowAddValueNumText(std::to_string(addValue), *UIManager::ins->ballsNumTextParent);
     });
@@ -123,7 +124,7 @@ void GameManager::AddBall(int addValue, bool isShowEffect, std::string_view from
                                   {"curBalls", Player::Ball.Get()},
                                   {"todayOnlineTime", Player::TodayOnlineTime.Get()}});
   } else if (addValue > 0) {
-    const Action credit = Landing([addValue, action] { CommitBalls(addValue, action); });
+    const Action credit = Landing(owed::Balls(addValue), [addValue, action] { CommitBalls(addValue, action); });
     effectBallsPool->Row(addValue, RowOrigin(triggerIndex, bottomSlotIndex), *Counters().ballIcon,
                          {.lastLands = credit, .anyLands = landingSound});
   }

@@ -145,7 +145,10 @@ void BlColorBallGameUI::Update() {
 }
 
 void BlColorBallGameUI::ShowCountdown() {
-  const std::optional<DateTime> due = DateTime::Parse(Player::BlColorBallCd.Get());
+  // A draw writes its cooldown once it has drawn its number; until then the whole of it shows.
+  const std::optional<DateTime> due = Player::BlColorBallCd.Get().empty() && Drum().isRun
+                                          ? DateTime::Now().AddHours(CooldownHours)
+                                          : DateTime::Parse(Player::BlColorBallCd.Get());
   const TimeSpan left = due ? std::max(*due - DateTime::Now(), TimeSpan{}) : TimeSpan{};
   txtFreeCount->text = fmt::format("Next free in <color=#FFFF00>{:02}:{:02}:{:02}</color>", left.Hours(),
                                    left.Minutes(), left.Seconds());
@@ -167,7 +170,7 @@ void BlColorBallGameUI::SetEntryLit(bool isLit) {
   LightTn = tween::Rotate(light, 360, 3).SetEase(Ease::Linear).SetLoops(Endless);
 }
 
-bool BlColorBallGameUI::CanRun() { return Player::BlColorBallCd.Get().empty(); }
+bool BlColorBallGameUI::CanRun() { return Player::BlColorBallCd.Get().empty() && !Drum().isRun; }
 
 void BlColorBallGameUI::Run() {
   if (Drum().isRun || !HasOpenSlot()) return;
@@ -176,9 +179,10 @@ void BlColorBallGameUI::Run() {
   HideBigMoney();
   btnPlay->object.SetActive(false);
   for (const auto& step : guides) step->SetActive(false);
-  Player::BlColorBallCd.Set(DateTime::Now().AddHours(CooldownHours).Text());
   Player::BlColorBallGuideProgress.Add(1);
 }
+
+void BlColorBallGameUI::StartCooldown() { Player::BlColorBallCd.Set(DateTime::Now().AddHours(CooldownHours).Text()); }
 
 void BlColorBallGameUI::ShowBtnPlay() {
   btnPlay->object.SetActive(HasOpenSlot());

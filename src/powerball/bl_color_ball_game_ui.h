@@ -58,9 +58,10 @@ class BlColorBallGameUI : public Component {
   // A hidden screen never takes touches, whatever a draw that ends out of sight asks for.
   void SetTouchable(bool touchable);
 
-  // Starts a draw and the wait for the next free one.
+  // Starts a draw, which starts the wait for the next free one once it has drawn its number.
   void Run();
-  // No wait is running.
+  static void StartCooldown();
+  // No wait is running, nor a draw.
   static bool CanRun();
   void ShowBtnPlay();
   void ShowBigMoney();

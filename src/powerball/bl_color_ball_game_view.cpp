@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "player/owed_gains.h"
 #include "powerball/bl_color_ball_game_ui.h"
 #include "powerball/wind_component.h"
 #include "ui/ticker/power_ball_barrage_ui.h"
@@ -121,11 +122,13 @@ Routine BlColorBallGameView::Draw(Action runOverAction) {
   Play(AUDIOTYPE::BlColorBallOpenPrize);
   co_await Seconds(PipeDelay);
 
+  // The play is spent here, with the number, in one commit: a draw that ends sooner leaves it to play again.
   ShowTitle(true);
+  Screen().StartCooldown();
   Player::BlColorBallRunTimes.Add(1);
   Player::PbFrom_last_num.Add(1);
   const bool isHit = number == Player::BlColorBallWinNum.Get().at(static_cast<size_t>(NextSlot()));
-  if (isHit) match = GainInFlight([] { Screen().StoreMatch(); });
+  if (isHit) match = GainInFlight(owed::PowerballMatch(), [] { Screen().StoreMatch(); });
   Object& ball = AddBall(*nodePipe->object.Parent(), pipeBigBallPref, "pipeBigBall", number);
   co_await RaiseThroughPipe(ball);
   co_await CarryToTicket(ball);

@@ -4,6 +4,7 @@
 
 #include "foundation/helpers/numbers.h"
 #include "foundation/sound/q_audio_manager.h"
+#include "player/player_prefs.h"
 #include "scratchcard/data_manager.h"
 #include "scratchcard/scratch_card_manager.h"
 #include "scratchcard/scratch_card_ui_manager.h"
@@ -30,14 +31,17 @@ void Task::BtnImgToGary(bool isToGary) {
 void Task::OkBtnEvent() {
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::ButtonClick);
   ScratchCardUIManager::InvokeOpenBtn(*okBtn);
-  const bool isSuccess = DataManager::CurPoint.Get() >= curTaskConfig.costPoint;
+  const bool canPay = DataManager::CurPoint.Get() >= curTaskConfig.costPoint;
+  // The balance stops at its most, and would keep the points without the cents.
+  const bool fits = DataManager::CurMoney.Get() <= MoneyPref::Max - curTaskConfig.taskRewardMoney;
+  const bool isSuccess = canPay && fits;
   if (isSuccess) {
     ScratchCardManager::AddMoney(curTaskConfig.taskRewardMoney);
     ScratchCardManager::AddPoint(-curTaskConfig.costPoint);
     ++DataManager::ins->GetTodayTaskConfig().at(static_cast<size_t>(curTaskConfig.taskId)).todayTaskCompleteTimes;
     TaskManager::ins->Init();
   } else {
-    TipManager::ins->ShowSysTip("Insufficient Points");
+    TipManager::ins->ShowSysTip(canPay ? "Your cash is full" : "Insufficient Points");
   }
   Q_SDK::TaEventLog("pointExchangeMoney", {{"moneyNum", curTaskConfig.taskRewardMoney},
                                            {"isSuccess", isSuccess},

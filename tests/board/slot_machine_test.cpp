@@ -111,6 +111,66 @@ TEST_F(Slots, AtMostFiveSpinsWait) {
   EXPECT_EQ(Player::RunSlotMachineTimes.Get(), 6);
 }
 
+// A plain spin all but surely loses; one that a video paid for wins five balls.
+constexpr const char* LosesUnlessPaid =
+    R"({"type": "Null", "probability": 1e9, "adProbability": 0},
+       {"type": "AddBall", "addQty": 5, "probability": 1, "adProbability": 1, "img": "19-19-19"})";
+
+TEST_F(Slots, ASpinPaidForWhileTheMachineRunsKeepsItsOddsInTheQueue) {
+  struct Case {
+    const char* source;
+    bool forceWin, fromAd;
+  };
+  for (const auto [source, forceWin, fromAd] :
+       {Case{"SpinNow", true, false}, {"OneMoreSlots", false, true}, {"sure-to-win popup", true, true}}) {
+    SCOPED_TRACE(source);
+    Reset();
+    OpenMachine();
+    Rig(LosesUnlessPaid);
+    Machine().StartMachine(false, false, slot);
+    Wait(1);
+    Machine().StartMachine(forceWin, fromAd, slot);
+    EXPECT_TRUE(WaitUntil([] { return Player::Ball.Get() == 35; }, 20));
+    EXPECT_EQ(Player::RunSlotMachineTimes.Get(), 2);
+  }
+}
+
+TEST_F(Slots, APaidSpinOutlivesATripAwayFromTheBoardAndAnEmptiedQueue) {
+  for (const bool isWaiting : {true, false}) {
+    SCOPED_TRACE(isWaiting ? "waiting" : "running");
+    Reset();
+    OpenMachine();
+    Rig(LosesUnlessPaid);
+    if (isWaiting) Machine().StartMachine(false, false, slot);
+    Machine().StartMachine(true, false, slot);
+    Machine().StartMachine(false, false, slot);
+    Wait(1);
+    GameManager::ins->InRedeemUI();
+    Wait(3);
+    Machine().ResetWaitSlotTime();
+    GameManager::ins->InMainGame();
+    EXPECT_TRUE(WaitUntil([] { return Player::Ball.Get() == 35; }, 15));
+    Wait(10);
+    EXPECT_EQ(Player::RunSlotMachineTimes.Get(), 1);
+  }
+}
+
+TEST_F(Slots, AGrantedSpinWaitsForTheWinOfTheSpinThatRuns) {
+  OpenMachine();
+  // Spins of the start slot lose; the holes' spin wins.
+  const Table wins = Row(Entry(AddBall, R"("addQty": 5, "img": "19-19-19")"));
+  const Table loses = Row(R"({"type": "Null", "probability": 1e9, "adProbability": 1e9},)" + Entry(DropBall));
+  Machine().odds = SlotMachineOdds(loses, wins);
+  Machine().StartMachine(false, false, slot);
+  Machine().StartMachine(false, false, hole);
+  ASSERT_TRUE(WaitUntil([this] { return Sees("adDialogUI/btnFree") && Player::RunSlotMachineTimes.Get() == 1; }, 8));
+  ASSERT_TRUE(WaitUntil([] { return Machine().isRun; }, 1));
+  Wait(0.5);
+  Tap("adDialogUI/btnFree");
+  EXPECT_TRUE(WaitUntil([] { return Player::RunSlotMachineTimes.Get() == 3; }, 25));
+  EXPECT_EQ(Player::Ball.Get(), 35);
+}
+
 TEST_F(Slots, ACancelledSpinPaysNothingAndLeavesTheReelsCentred) {
   OpenMachine();
   Rig(Entry(AddBall, R"("addQty": 5, "img": "19-19-19")"));

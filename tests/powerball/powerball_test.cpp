@@ -74,7 +74,7 @@ TEST_F(Powerball, ADrawPaysAndMatchesAndAVideoBuysOneThatMisses) {
   EXPECT_EQ(Player::BlColorBallProgress.Get(), 1);
   EXPECT_EQ(Player::Coin.Get(), earned) << "the new drum's balls pay nothing as they fall";
   EXPECT_EQ(Journaled("unlock_key_powerball").size(), 1u);
-  EXPECT_THAT(TextOf("txtFreeCount"), HasSubstr("01:59:4"));
+  EXPECT_THAT(TextOf("txtFreeCount"), HasSubstr("01:59:5"));
 
   Tap("blColorBallGameUI/btnFree");
   Wait(5);
@@ -89,6 +89,26 @@ TEST_F(Powerball, ADrawPaysAndMatchesAndAVideoBuysOneThatMisses) {
   EXPECT_EQ(GameManager::ins->currentGameViewType, GameViewType::MainGame);
   EXPECT_TRUE(Sees("signUIManager/btnRandom"));
   EXPECT_EQ(Drum().blColorBallPrefParent->ChildCount(), 0u);
+}
+
+TEST_F(Powerball, ADrawCutShortKeepsItsPlayUntilItHasDrawnItsNumberAndThenPaysItsMatch) {
+  for (const bool isKilled : {false, true}) {
+    for (const double after : {3.0, 9.0}) {
+      SCOPED_TRACE(testing::Message() << (isKilled ? "killed " : "quit ") << after);
+      Reset();
+      Enter();
+      Script(R"(["A1"])");
+      Tap("blColorBallGameUI/btnPlay");
+      Wait(after);
+      isKilled ? driver->Kill() : Quit();
+      Launch();
+      Wait(1);
+      const bool hasDrawn = after > 7.5;
+      EXPECT_EQ(Player::BlColorBallCd.Get().empty(), !hasDrawn);
+      EXPECT_EQ(Player::BlColorBallRunTimes.Get(), hasDrawn ? 1 : 0);
+      EXPECT_EQ(Player::BlColorBallProgress.Get(), hasDrawn ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(Powerball, TheFifthMatchBringsTheRedDrumAndTheSixthEndsThePlays) {

@@ -234,6 +234,22 @@ TEST_F(Tasks, PayThreeTimesADayAtRisingPrices) {
   EXPECT_FALSE(Store::ins->GetTodayTaskConfig()[0].IsOpen());
 }
 
+TEST_F(Tasks, AnExchangeThatTheBalanceCannotHoldWholeIsRefusedAndKeepsThePoints) {
+  for (const int room : {0, 1}) {
+    SCOPED_TRACE(room);
+    Reset();
+    Open(2000, MoneyPref::Max);
+    const TaskConfig task = Store::ins->GetTodayTaskConfig()[0];
+    const int cents = MoneyPref::Max - task.taskRewardMoney + room;
+    Player::Money.Set(cents);
+    Tap("task0/okBtn");
+    const bool isPaid = room == 0;
+    EXPECT_EQ(SeesText("Your cash is full"), !isPaid);
+    EXPECT_EQ(Store::CurPoint.Get(), isPaid ? 2000 - task.costPoint : 2000);
+    EXPECT_EQ(Player::Money.Get(), isPaid ? MoneyPref::Max : cents);
+  }
+}
+
 TEST_F(Tasks, EveryRowShowsThePriceThatItCharges) {
   Open(900, 3490);
   EXPECT_EQ(TextOf("task2/pointNumText"), "1100");

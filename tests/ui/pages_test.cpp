@@ -91,6 +91,8 @@ TEST_F(SignIn, CoinsThatAreDueArePaidOnceHoweverTheScreenEnds) {
   Tap("signUIManager/btnRandom");
   ComeBackTomorrow();
   EXPECT_EQ(Player::Coin.Get(), Multiplied(1));
+  ASSERT_EQ(Journaled("signEvent").size(), 1u);
+  EXPECT_EQ(Journaled("signEvent").back()["signCoinsNum"], Multiplied(1));
 
   Wait(UntilMultiplier);
   Tap("signUIManager/btnRandom");
@@ -98,6 +100,7 @@ TEST_F(SignIn, CoinsThatAreDueArePaidOnceHoweverTheScreenEnds) {
   UIManager::ins->CloseAllDialogUI();
   Wait(UntilPaid);
   EXPECT_EQ(Player::Coin.Get(), Multiplied(1) + Multiplied(2));
+  EXPECT_EQ(Journaled("signEvent").size(), 2u);
 }
 
 TEST_F(SignIn, TheVeryFirstGiftIsNotOfferedAgainAfterAQuitDuringItsDraw) {

@@ -2,6 +2,7 @@
 //   DROPHOP_DAYS=7 DROPHOP_MINUTES=12 drophop-tests --gtest_filter='*DaysOfPlay*'
 // DROPHOP_SHOTS names a folder for a picture of every page that the journey meets.
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -9,6 +10,7 @@
 #include "player/player_data_manager.h"
 #include "reward/data_manager.h"
 #include "reward/reward_gift_sdk.h"
+#include "scratchcard/scratch_card_manager.h"
 #include "support/environment.h"
 #include "support/game.h"
 
@@ -56,7 +58,7 @@ class Journey : public Game {
     }
     TapFirstOf({"welcomeUI/btnClose", "signUIManager/btnCollect", "angelUI/btnClose", "sureToWinUI/btnClose",
                 "adDialogUI/btnClose", "blColorBallGameUI/btnBack", "rewardUI/btnContinue", "okBtn",
-                "ScratchCardUI/backBtn"});
+                "ScratchCardUI/backBtn", "GetBonusBtn"});
   }
 
   // Waits for a control, dealing with whatever covers it, and taps it.
@@ -117,6 +119,8 @@ class Journey : public Game {
   }
 
   void ScratchCards() {
+    // The entrance takes no taps while it first flies into its place.
+    EXPECT_TRUE(WaitUntil([] { return ScratchCard::ScratchCardManager::ins->enterBtn->IsEnabled(); }, 5));
     Press("enterBtn");
     for (int card = 0; card < 2; ++card) {
       Pause(2);
@@ -176,6 +180,8 @@ class Journey : public Game {
       if (!Sees("angelUI")) Answer();
     }
     Press("angelUI/btnClose");
+    // Its interstitial, if one is ready, plays before the gift.
+    Pause(5);
   }
 
   // Both forms lie weeks of play away, so the last day is played with the developer's panels.
@@ -226,6 +232,8 @@ class Journey : public Game {
     for (const auto& [key, value] : saved) {
       record << key.second << '=' << testing::PrintToString(value) << '\n';
     }
+    // The journal as a whole: the older half of a rotated one is in journal.jsonl.1.
+    if (std::filesystem::exists(profile.Path("journal.jsonl.1"))) record << profile.Read("journal.jsonl.1");
     record << profile.Read("journal.jsonl");
     return std::move(record).str();
   }

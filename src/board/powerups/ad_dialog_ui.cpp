@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "player/owed_gains.h"
 #include "player/player_data_manager.h"
 #include "services/q_sdk.h"
 #include "services/rewarded_video.h"
@@ -158,10 +159,9 @@ void AdDialogUI::OnNoVideo(const LoadingButton& button) {
   Log::Error("关loading 开按钮 -----全部loading结束 ");
   if (isFromAdButton() || Player::NoAdGetBallCount.Get() <= 0) return SetLoading(button, false);
   button.icon->SetActive(true);
-  GameManager::ins->AddBall(ConsolationBalls, true, "noAdGetBall", GameManager::FromBallShop, [this] {
-    Player::NoAdGetBallCount.Add(-1);
-    Hide();
-  });
+  // Spent with the decision, in the commit that saves the balls as owed.
+  Player::NoAdGetBallCount.Add(-1);
+  GameManager::ins->AddBall(ConsolationBalls, true, "noAdGetBall", GameManager::FromBallShop, [this] { Hide(); });
 }
 
 void AdDialogUI::ReportStage(std::string_view key, std::string_view stage) const {
@@ -183,7 +183,11 @@ void AdDialogUI::SurperGiftAdComplete() {
 
 void AdDialogUI::HideAndGrant() {
   Hide();
-  const GainInFlight gain([offer = *currentAdButton] { GrantPowerUp(offer); });
+  const AdButton& offer = *currentAdButton;
+  const Action grant = [offer] { GrantPowerUp(offer); };
+  // Balls are saved as owed; the other power-ups act on the board of this run.
+  const GainInFlight gain =
+      offer.type == BtnAdType::AddBall ? GainInFlight(owed::Balls(offer.addQty), grant) : GainInFlight(grant);
   After(GrantDelay, [gain] { gain.Land(); });
 }
 

@@ -14,6 +14,10 @@
 namespace drophop {
 namespace {
 
+bool IsMachineFree() {
+  return !SlotMachineManager::ins->isRun && GameManager::ins->currentGameViewType == GameViewType::MainGame;
+}
+
 void DropPinBalls(int count) {
   constexpr float ScatterRadius = 2;
   for (int i = 0; i < count; ++i) BallManager::ins->DropZerOruz(Random::InUnitCircle() * ScatterRadius);
@@ -40,12 +44,11 @@ void FillField() {
   }
 }
 
+// The granted spin waits for the one that runs, and for the board to be in view: both may already owe a win.
 Routine SyncOneMoreSlots() {
-  SlotMachineManager& machine = *SlotMachineManager::ins;
-  machine.Cancel();
-  co_await Until([&machine] { return !machine.isRun; });
+  co_await Until(&IsMachineFree);
   Log::Error("开转");
-  machine.StartMachine(false, true, SlotTriggerType::slot);
+  SlotMachineManager::ins->StartMachine(false, true, SlotTriggerType::slot);
 }
 
 }  // namespace

@@ -82,9 +82,37 @@ void SlotMachineManager::StartMachine(bool forceWin, bool fromAd, SlotTriggerTyp
   if (GameManager::ins->currentGameViewType != GameViewType::MainGame) {
     return Log::Info("a spin is dropped: the board is not in view");
   }
-  Q_SDK::FunctionTrigger("ballEnterSlot", isRun ? "Run_true" : "Run_false", !isRun);
-  WaitSlotTimes = std::clamp(WaitSlotTimes + (isRun ? 1 : -1), 0, MostWaitingSpins);
-  if (std::exchange(isRun, true)) return;
+  const SpinRequest request{.forceWin = forceWin, .fromAd = fromAd, .trigger = trigger};
+  if (isRun) {
+    Q_SDK::FunctionTrigger("ballEnterSlot", "Run_true", false);
+    return Queue(request);
+  }
+  // Spins that waited go first, so that one that was paid for is never passed over.
+  if (waitingSpins.empty()) return Spin(request);
+  Queue(request);
+  StartWaitingSpin();
+}
+
+void SlotMachineManager::ResetWaitSlotTime() {
+  std::erase_if(waitingSpins, [](const SpinRequest& spin) { return !spin.IsPaidFor(); });
+}
+
+void SlotMachineManager::Queue(const SpinRequest& request) {
+  // A spin paid for with a video always waits its turn.
+  if (request.IsPaidFor() || std::ssize(waitingSpins) < MostWaitingSpins) waitingSpins.push_back(request);
+}
+
+SpinRequest SlotMachineManager::TakeWaitingSpin() {
+  const SpinRequest next = waitingSpins.front();
+  waitingSpins.pop_front();
+  return next;
+}
+
+void SlotMachineManager::Spin(const SpinRequest& request) {
+  const auto [forceWin, fromAd, trigger] = request;
+  Q_SDK::FunctionTrigger("ballEnterSlot", "Run_false", true);
+  isRun = true;
+  unpaidSpin = request;
 
   lightGraphic->Play(SpinLights, true);
   Play(AUDIOTYPE::SlotMachineRun);
@@ -142,6 +170,7 @@ Routine SlotMachineManager::StopMachine(float delay, bool fromAd) {
   }
   co_await Seconds(0.5);
 
+  unpaidSpin.reset();
   if (IsBigWin(currentReward.type)) {
     co_await PayBigWin();
   } else {
@@ -190,12 +219,24 @@ void SlotMachineManager::Ready() {
     isCanAngel = false;
     isCanAngelTimer.Cancel();
     isCanAngelTimer = After(AngelPause, [this] { isCanAngel = true; });
-    if (WaitSlotTimes > 0) StartMachine(false, false, SlotTriggerType::slot);
+    StartWaitingSpin();
   });
+}
+
+void SlotMachineManager::StartWaitingSpin() {
+  if (isRun || waitingSpins.empty()) return;
+  // A spin that finds the board out of view keeps its place, and runs once the board is back.
+  if (GameManager::ins->currentGameViewType != GameViewType::MainGame) {
+    return Log::Info("a waiting spin holds: the board is not in view");
+  }
+  Spin(TakeWaitingSpin());
 }
 
 void SlotMachineManager::Cancel() {
   if (!isRun) return;
+  // A video paid for a spin that now pays nothing: it runs again once the board is back.
+  if (unpaidSpin && unpaidSpin->IsPaidFor()) waitingSpins.push_front(*unpaidSpin);
+  unpaidSpin.reset();
   lightGraphic->Play(RestLights);
   Ready();
   stopMachineCor.Stop();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "board/slots/slot_machine_odds.h"
 #include "platform/render/particle_system.h"
 
@@ -10,6 +13,15 @@ class Button;
 class ClipPlayer;
 class Image;
 class SlotMachineItem;
+
+// What a spin was started with; a spin that has to wait keeps it.
+struct SpinRequest {
+  bool forceWin = false;
+  bool fromAd = false;
+  SlotTriggerType trigger = SlotTriggerType::slot;
+
+  bool IsPaidFor() const { return forceWin || fromAd; }
+};
 
 // The slot machine above the board: it runs one spin at a time, shows its outcome and pays it.
 class SlotMachineManager : public Component {
@@ -43,13 +55,17 @@ class SlotMachineManager : public Component {
   // False for a few seconds after each spin.
   bool isCanAngel = true;
 
-  // While a spin runs, the request waits, and is then served as a plain spin of the start slot.
+  // While a spin runs, the request waits, and is then served as it was asked for. At most five plain spins wait; one
+  // that a video paid for always does.
   void StartMachine(bool forceWin, bool fromAd, SlotTriggerType trigger);
-  // Ends a running spin without a reward.
+  // The next waiting spin, if the machine is free and the board in view.
+  void StartWaitingSpin();
+  // Ends a running spin without a reward. One that a video paid for waits to run again.
   void Cancel();
   // The all-to-money effect is folded away while another view is on screen.
   void UnfoldAllToMoneyFx(bool isUnfolded);
-  void ResetWaitSlotTime() { WaitSlotTimes = 0; }
+  // Forgets the plain spins that wait; those that a video paid for stay.
+  void ResetWaitSlotTime();
   // A timed ball drop without a spin.
   void ForceDropBallIn8S(int addQty, float duration);
 
@@ -57,6 +73,9 @@ class SlotMachineManager : public Component {
   void Awake() override;
   void OnBtnRewardList();
 
+  void Queue(const SpinRequest& request);
+  SpinRequest TakeWaitingSpin();
+  void Spin(const SpinRequest& request);
   Routine HandleAni();
   void PlayBallLightAinm();
   Routine StopMachine(float delay, bool fromAd);
@@ -76,10 +95,12 @@ class SlotMachineManager : public Component {
   Routine SyncDropBalls();
 
   SlotMachine currentReward;
+  // What the running spin was started with, until its payout.
+  std::optional<SpinRequest> unpaidSpin;
   // The big win that waits for its interstitial to end.
   SlotMachineType owedWin = SlotMachineType::Null;
-  // Spins that wait for the running one.
-  int WaitSlotTimes = 0;
+  // Spins that wait for the running one, oldest first.
+  std::deque<SpinRequest> waitingSpins;
   Timer isRunTimer, isCanAngelTimer;
   RoutineHandle handleAniCor, stopMachineCor;
 

@@ -3,6 +3,7 @@
 #include "foundation/helpers/gain_in_flight.h"
 #include "foundation/helpers/numbers.h"
 #include "foundation/sound/q_audio_manager.h"
+#include "player/owed_gains.h"
 #include "player/player_data_manager.h"
 #include "redeem/redeem_ui.h"
 #include "redeem/turnplate/effect_manager.h"
@@ -56,6 +57,18 @@ void Credit(const TurnplateRewardConfig& prize) {
       return announce(Q_EventID::ChangeBall, page.BallsNumTextParent);
     case TurnplateRewardType::Star: return;
   }
+}
+
+// Saved as owed from the tick that counts the spin.
+GainInFlight Promise(const TurnplateRewardConfig& prize) {
+  const Action credit = [prize] { Credit(prize); };
+  switch (prize.type) {
+    case TurnplateRewardType::AddCoin: return GainInFlight(owed::Coins(prize.addQty), credit);
+    case TurnplateRewardType::AddMoney: return GainInFlight(owed::Cents(prize.addQty), credit);
+    case TurnplateRewardType::AddBall: return GainInFlight(owed::Balls(prize.addQty), credit);
+    case TurnplateRewardType::Star: break;
+  }
+  return GainInFlight(credit);
 }
 
 }  // namespace
@@ -160,7 +173,7 @@ void TurnplateManager::ReturnTrunplateEnter() {
 Routine TurnplateManager::Spin() {
   co_await MakeWayForWheel();
   const auto slot = static_cast<float>(SetTurnplateReward());
-  const GainInFlight gain([prize = *prizeContent] { Credit(prize); });
+  const GainInFlight gain = Promise(*prizeContent);
 
   bigTurnplate->rotation = 0;
   const Tween entrance = Grow(*turnplatePanel, PanelSeconds);

@@ -4,6 +4,7 @@
 
 #include "foundation/sound/q_audio_manager.h"
 #include "player/debug_log_page.h"
+#include "player/owed_gains.h"
 #include "scratchcard/data_manager.h"
 #include "scratchcard/scratch_card_ui_manager.h"
 #include "services/q_ad_controller.h"
@@ -35,6 +36,16 @@ constexpr float ScrollPauseSeconds = 3;
 
 ScratchCardUIManager& Screen() { return *ScratchCardUIManager::ins; }
 
+GainInFlight::Owed OwedPrize(const Reward& reward) {
+  switch (reward.type) {
+    case rewardType::coin: return owed::ScratchCoins(reward.num);
+    case rewardType::money: return owed::ScratchCents(reward.num);
+    case rewardType::point: return owed::ScratchPoints(reward.num);
+    case rewardType::empty: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 void EffectManager::ShowEffect(const Reward& reward, Action credit) {
@@ -46,7 +57,7 @@ void EffectManager::ShowEffect(const Reward& reward, Action credit) {
     const Fanfare& fanfare = Fanfares[reward.prizeCount - FewestPrizeSymbols];
     title = iconList.at(static_cast<size_t>(Random::Int(fanfare.firstTitle, fanfare.lastTitle)));
     StartRoutine(Fly(reward.type, fanfare.bursts, fanfare.icons.at(static_cast<size_t>(reward.level)),
-                     GainInFlight(std::move(credit))));
+                     GainInFlight(OwedPrize(reward), std::move(credit))));
   }
   maskBg->SetActive(true);
   rewardUI->Show(reward, title);
@@ -104,7 +115,8 @@ void EffectManager::SettlementEffect(int coin, int money) {
   for (const Reward& share :
        {Reward{.type = rewardType::coin, .num = coin}, {.type = rewardType::money, .num = money}}) {
     if (share.num <= 0) continue;
-    StartRoutine(Fly(share.type, 1, SettlementIcons, GainInFlight([share] {
+    const GainInFlight::Owed owed = share.type == rewardType::coin ? owed::Coins(share.num) : owed::Cents(share.num);
+    StartRoutine(Fly(share.type, 1, SettlementIcons, GainInFlight(owed, [share] {
                        BalancePref(share.type).Add(share.num);
                        Screen().ShowAddValueNumText(share);
                      })));

@@ -7,6 +7,7 @@
 #include "foundation/helpers/numbers.h"
 #include "foundation/sound/q_audio_manager.h"
 #include "platform/core/log.h"
+#include "player/owed_gains.h"
 #include "player/player_data_manager.h"
 #include "services/q_sdk.h"
 #include "services/rewarded_video.h"
@@ -143,11 +144,11 @@ void SignUIManager::AdComplete() {
 
 void SignUIManager::OnBtnGetReward() {
   Q_AudioManager::ins->PlayAudio(AUDIOTYPE::ButtonClick);
-  StartRoutine(Collect(Sign(RoundHalfToEven(curSignConfig.rewardCoin))));
+  StartRoutine(Collect(Sign(RoundHalfToEven(curSignConfig.rewardCoin), false)));
   ReportSign(curSignConfig.rewardCoin, false);
 }
 
-GainInFlight SignUIManager::Sign(int coins) {
+GainInFlight SignUIManager::Sign(int coins, bool isDrawn) {
   // The plain gift can come on offer during a wait for a video; taking it ends that wait, or the day would pay twice.
   tween::Kill(loadingImage->object);
   btnRandom->Destroy();
@@ -156,25 +157,26 @@ GainInFlight SignUIManager::Sign(int coins) {
     Player::IsTodaySign.Set(true);
     Player::SignDays.Add(1);
   }
-  return GainInFlight([coins] {
+  return GainInFlight(owed::Coins(coins), [coins, isDrawn] {
     // A quit pays without closing the screen, and the very first gift would then be offered again.
     Player::IsFirstSign.Set(false);
     GameManager::ins->AddCoin(coins, "signUI");
+    // Reported with the coins, so that a quit during the draw reports it too.
+    if (isDrawn) ReportSign(coins, true);
   });
 }
 
 void SignUIManager::StartDraw() {
   const int coins = RoundHalfToEven(blockManager->PrizeRatio() * curSignConfig.rewardCoin);
-  StartRoutine(Draw(Sign(coins), coins));
+  StartRoutine(Draw(Sign(coins, true)));
 }
 
-Routine SignUIManager::Draw(GainInFlight gain, int coins) {
+Routine SignUIManager::Draw(GainInFlight gain) {
   co_await Seconds(0.5);
   co_await blockManager->CurSorScroll();
   co_await Seconds(2);
   Hide();
   gain.Land();
-  ReportSign(coins, true);
 }
 
 Routine SignUIManager::Collect(GainInFlight gain) {

@@ -35,10 +35,11 @@ class SignUIManager : public Vrex::Screens::Screen {
   void Offer();
   void SetButtonsInteractive(bool isInteractive);
   void AdComplete();
-  // Takes the buttons away and marks the day as signed; the coins are due from then on.
-  GainInFlight Sign(int coins);
+  // Takes the buttons away and marks the day as signed; the coins are due from then on, and with those of a draw its
+  // "signEvent".
+  GainInFlight Sign(int coins, bool isDrawn);
   void StartDraw();
-  Routine Draw(GainInFlight gain, int coins);
+  Routine Draw(GainInFlight gain);
   Routine Collect(GainInFlight gain);
 
   SignConfig curSignConfig;
