@@ -103,15 +103,28 @@ TEST_F(SignIn, CoinsThatAreDueArePaidOnceHoweverTheScreenEnds) {
   EXPECT_EQ(Journaled("signEvent").size(), 2u);
 }
 
-TEST_F(SignIn, TheVeryFirstGiftIsNotOfferedAgainAfterAQuitDuringItsDraw) {
-  Player::IsFirstSign.Set(true);
-  Play();
-  UIManager::ins->ShowSignUI();
-  Wait(UntilMultiplier);
-  Tap("signUIManager/btnRandom");
-  Quit();
-  EXPECT_EQ(Player::Coin.Get(), Multiplied(1));
-  EXPECT_FALSE(Player::IsFirstSign.Get());
+TEST_F(SignIn, TheVeryFirstGiftIsNotOfferedAgainAfterItsDrawIsCutShort) {
+  for (const bool isKilled : {false, true}) {
+    SCOPED_TRACE(isKilled ? "killed" : "quit");
+    Reset();
+    Player::IsFirstSign.Set(true);
+    Play();
+    UIManager::ins->ShowSignUI();
+    Wait(UntilMultiplier);
+    Tap("signUIManager/btnRandom");
+    Wait(0.2);
+    isKilled ? driver->Kill() : Quit();
+    Play();
+    EXPECT_EQ(Player::Coin.Get(), Multiplied(1));
+    EXPECT_FALSE(Player::IsFirstSign.Get());
+    // The way back from the powerball screen offers the very first gift while it is untaken.
+    Tap("mainGameUI/btnPowerBall");
+    Wait(4.6);
+    Tap("blColorBallGameUI/btnBack");
+    Wait(5);
+    EXPECT_FALSE(Sees("signUIManager/btnRandom"));
+    EXPECT_EQ(Player::Coin.Get(), Multiplied(1));
+  }
 }
 
 TEST_F(SignIn, AFirstRunWithoutANetworkGetsTheFirstDaysGift) {

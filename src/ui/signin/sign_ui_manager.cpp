@@ -1,5 +1,7 @@
 #include "ui/signin/sign_ui_manager.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "board/game_manager.h"
@@ -69,7 +71,7 @@ bool SignUIManager::CustomHide() {
   Fade(FadeSeconds, 0);
   Finish([this] { Destroy(); });
   Sequence();
-  if (Player::IsFirstSign.Get()) {
+  if (std::exchange(isFirstGift, false) || Player::IsFirstSign.Get()) {
     MainGameUI::ins->ShowCoinCashOutTip();
     Player::IsFirstSign.Set(false);
   }
@@ -157,9 +159,11 @@ GainInFlight SignUIManager::Sign(int coins, bool isDrawn) {
     Player::IsTodaySign.Set(true);
     Player::SignDays.Add(1);
   }
+  // Spent in the commit that makes the coins owed: a run that ends before the screen closes, in order or not, must not
+  // leave the very first gift on offer.
+  isFirstGift = isFirstGift || Player::IsFirstSign.Get();
+  Player::IsFirstSign.Set(false);
   return GainInFlight(owed::Coins(coins), [coins, isDrawn] {
-    // A quit pays without closing the screen, and the very first gift would then be offered again.
-    Player::IsFirstSign.Set(false);
     GameManager::ins->AddCoin(coins, "signUI");
     // Reported with the coins, so that a quit during the draw reports it too.
     if (isDrawn) ReportSign(coins, true);

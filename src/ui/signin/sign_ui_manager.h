@@ -43,6 +43,8 @@ class SignUIManager : public Vrex::Screens::Screen {
   Routine Collect(GainInFlight gain);
 
   SignConfig curSignConfig;
+  // This screen gave the very first gift, and owes the coin hint when it closes.
+  bool isFirstGift = false;
 };
 
 }  // namespace drophop
