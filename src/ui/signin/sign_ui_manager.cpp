@@ -1,8 +1,7 @@
 #include "ui/signin/sign_ui_manager.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "board/game_manager.h"
 #include "board/hud/main_game_ui.h"
