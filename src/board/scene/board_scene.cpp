@@ -29,9 +29,10 @@ void BuildInputSurface(Object& overlay) {
   surface.Add<EventTest>();
 }
 
-void BuildTicker(Object& overlay) {
+CanvasGroup& BuildTicker(Object& overlay) {
   Object& ticker = overlay.AddChild("ticker", layout::Ticker.Centre());
   ticker.Add<ZeroruzBarrageUI>().scroller = BuildTickerStrip(ticker, layout::Ticker.Size(), "$100");
+  return ticker.Add<CanvasGroup>();
 }
 
 void BuildGate(Object& board) {
@@ -66,8 +67,9 @@ void BuildBoard(const Layers& layers) {
   BuildObstacleField(board);
   BuildHoles(board, overlay);
   BuildCollectorBar(overlay);
-  BuildTicker(overlay);
+  CanvasGroup& ticker = BuildTicker(overlay);
   BuildBoardHud(layers, board);
+  UIManager::ins->mainGameUI->ticker = ticker;
   BuildSlotMachine(layers, board);
   BuildRewardList(layers.pages);
   BuildPowerUps(layers);
