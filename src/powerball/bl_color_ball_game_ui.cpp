@@ -5,6 +5,7 @@
 #include "board/game_manager.h"
 #include "board/hud/main_game_ui.h"
 #include "foundation/sound/q_audio_manager.h"
+#include "platform/kit/palette.h"
 #include "platform/storage/settings.h"
 #include "platform/tween/clip_player.h"
 #include "platform/ui/input.h"
@@ -137,11 +138,21 @@ void BlColorBallGameUI::Update() {
   txtGuide->object.SetActive(isFree);
   txtFreeCount->object.SetActive(isWaiting);
   btnPlay->interactable = isFree;
+  ShowPlayWaiting(!isFree);
   btnFree->object.SetActive(isWaiting && HasVideoPlaysLeft());
   SetEntryLit(isFree);
   if (isWaiting) ShowCountdown();
 
   if (Settings::Current().developer.shortcuts && Input::WasKeyPressed("A") && index < TicketLength) PopUpTip(index++);
+}
+
+// A play that must wait is grey through and through, not just greyed in its label.
+void BlColorBallGameUI::ShowPlayWaiting(bool isWaiting) {
+  Image& face = btnPlay->object.Require<Image>();
+  face.sprite = isWaiting ? waitingPlaySprite : playSprite;
+  btnPlay->showsState = !isWaiting;
+  btnPlay->object.Find("label")->Require<Text>().style.outlineColor =
+      isWaiting ? kit::tone::Grey.edge : kit::tone::Green.edge;
 }
 
 void BlColorBallGameUI::ShowCountdown() {

@@ -31,11 +31,15 @@ Text& AddBubbleText(Object& bubble, std::string text) {
 // Keeps the guide's hand on whichever of the two buttons gives the next play.
 class GuideHand : public Component {
   void LateUpdate() override {
-    constexpr Vec2 FromRightEnd{-44, -42};
+    // PLAY's short label leaves room at its end for the hand; FREE's fills the plate, so the hand points down at its
+    // upper rim, hanging upside down above it.
+    constexpr Vec2 PlayFromRightEnd{-55, 20}, FreeFromUpperRightCorner{-70, -12};
     const BlColorBallGameUI& ui = *BlColorBallGameUI::ins;
-    const Object& button = (ui.btnFree->object.IsActive() ? ui.btnFree : ui.btnPlay)->object;
-    object.position = button.position + Vec2{button.size.x / 2, 0} + FromRightEnd;
-    object.SetScale(button.IsActive() ? 1 : 0);
+    const bool isFree = ui.btnFree->object.IsActive();
+    const Object& button = (isFree ? ui.btnFree : ui.btnPlay)->object;
+    object.position = isFree ? button.position + button.size / 2.f + FreeFromUpperRightCorner
+                             : button.position + Vec2{button.size.x / 2, 0} + PlayFromRightEnd;
+    object.scale = button.IsActive() ? Vec2{1, isFree ? -1 : 1} : Vec2{0, 0};
   }
 };
 
@@ -127,8 +131,11 @@ void AddControls(BlColorBallGameUI& ui) {
                            {.text = "Your free play is ready!", .at = {0, StatusY}, .size = 44, .color = color::Mint});
   ui.txtFreeCount = kit::Label(screen, "txtFreeCount", {.at = {0, StatusY}, .size = 44});
   ui.btnBack = kit::BackButton(screen, "btnBack", {-440, ButtonsY});
+  constexpr Vec2 PlaySize{420, 146};
   ui.btnPlay =
-      kit::Button(screen, "btnPlay", {.label = "PLAY", .at = {0, ButtonsY}, .size = {420, 146}, .rim = color::Gold});
+      kit::Button(screen, "btnPlay", {.label = "PLAY", .at = {0, ButtonsY}, .size = PlaySize, .rim = color::Gold});
+  ui.playSprite = ui.btnPlay->object.Require<Image>().sprite;
+  ui.waitingPlaySprite = kit::PlateSprite(PlaySize, {.tone = tone::Grey, .radius = kit::Pill, .depth = 11});
   ui.btnFree = kit::Button(
       screen, "btnFree",
       {.label = "FREE", .at = {376, ButtonsY}, .size = {284, 116}, .tone = tone::Orange, .icon = Sprite("ui/video")});
@@ -149,7 +156,9 @@ void AddGuide(BlColorBallGameUI& ui) {
                              "Keep drawing to fill your ticket!\nA video skips the two-hour wait."}) {
     Object& step = ui.object.AddChild("guide" + std::to_string(ui.guides.size() + 1));
     AddBubbleText(kit::Plate(step, "bubble", {0, -80}, {760, 160}, BubbleStyle).object, advice);
-    kit::Picture(step, "hand", Sprite("board/hand"), {.size = {108, 0}}).object.Add<GuideHand>();
+    Object& hand = kit::Picture(step, "hand", Sprite("board/hand"), {.size = {108, 0}}).object;
+    hand.pivot = {0.4f, 0.97f};
+    hand.Add<GuideHand>();
     ui.guides.emplace_back(step);
   }
 }
