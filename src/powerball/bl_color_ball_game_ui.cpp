@@ -4,6 +4,7 @@
 
 #include "board/game_manager.h"
 #include "board/hud/main_game_ui.h"
+#include "board/view/check_reward_card_status.h"
 #include "foundation/sound/q_audio_manager.h"
 #include "platform/kit/palette.h"
 #include "platform/storage/settings.h"
@@ -31,6 +32,7 @@ constexpr double CooldownHours = 2;
 constexpr float FadeSeconds = 0.3f, FadeInDelay = 0.5f;
 constexpr float AutoRunDelay = 1;
 constexpr float BubbleSeconds = 0.3f, InfoStaySeconds = 3;
+constexpr std::string_view CompleteTitle = "All six numbers matched!";
 
 BlColorBallGameView& Drum() { return *BlColorBallGameView::ins; }
 
@@ -135,6 +137,10 @@ void BlColorBallGameUI::Update() {
   const bool isFree = !isComplete && CanRun();
   const bool isWaiting = !isComplete && !isFree;
   ticketComplete->SetActive(isComplete);
+  // A complete ticket has nothing left to win, so neither the title nor the banner makes more promises.
+  Text& goal = *CheckRewardCardStatus::ins->screenTitleText;
+  if (isComplete && goal.text != CompleteTitle) goal.text = CompleteTitle;
+  if (isComplete && bigWin->object.IsActive()) HideBigMoney();
   txtGuide->object.SetActive(isFree);
   txtFreeCount->object.SetActive(isWaiting);
   btnPlay->interactable = isFree;

@@ -140,14 +140,19 @@ void AddControls(BlColorBallGameUI& ui) {
       screen, "btnFree",
       {.label = "FREE", .at = {376, ButtonsY}, .size = {284, 116}, .tone = tone::Orange, .icon = Sprite("ui/video")});
 
-  Object& complete = kit::Plate(screen, "ticketComplete", {60, ButtonsY + 26}, {800, 190},
-                                {.tone = tone::Green, .radius = 60, .rim = color::Gold, .depth = 12})
-                         .object;
+  // A flat notice, not a plate that could pass for a button: it says where the ticket stands.
+  Object& complete = kit::Plate(screen, "ticketComplete", {60, ButtonsY + 26}, {800, 190}, kit::WellStyle(48)).object;
+  kit::Picture(complete, "check", Sprite("ui/check"), {.at = {-320, 8}, .size = {96, 96}});
   kit::Label(complete, "headline",
-             {.text = "TICKET COMPLETE!", .at = {0, 34}, .size = 72, .outline = tone::Green.edge});
-  kit::Label(complete, "note",
-             {.text = "All six numbers are matched", .at = {0, -36}, .size = 40, .outline = tone::Green.edge});
-  kit::Particles(complete, "glints", {0, 110}, kit::Twinkle({1000, 440}, 64, 14));
+             {.text = "Ticket complete", .at = {50, 38}, .size = 64, .room = {640, 0}, .color = color::Gold});
+  kit::Paragraph(complete, "note",
+                 {.text = "All six numbers are matched. It is kept in REDEEM; this build pays no prize.",
+                  .at = {50, -34},
+                  .size = 34,
+                  .room = {640, 90},
+                  .color = color::Lilac});
+  // Above the notice, clear of its words.
+  kit::Particles(complete, "glints", {0, 150}, kit::Twinkle({900, 90}, 64, 14));
   ui.ticketComplete = complete;
 }
 
