@@ -9,11 +9,13 @@ void TipsUI::Show(std::string_view message, float hideTime) {
   constexpr float Preferred = -180, Lowest = -760, Highest = 760;
   hideTimer.Cancel();
   text->text = message;
-  const bool isOneLine = text->PreferredSize().y < text->style.size * 1.5f;
-  const auto& [size, sprite] = plates[isOneLine ? 0 : 1];
-  object.size = size;
-  plate->sprite = sprite;
-  object.position.y = ClearestHeight(Preferred, Lowest, Highest, object.LocalRect().Size(), object);
+  if (plate) {
+    const bool isOneLine = text->PreferredSize().y < text->style.size * 1.5f;
+    const auto& [size, sprite] = plates[isOneLine ? 0 : 1];
+    object.size = size;
+    plate->sprite = sprite;
+    object.position.y = ClearestHeight(Preferred, Lowest, Highest, object.LocalRect().Size(), object);
+  }
   object.SetActive(true);
   hideTimer = After(hideTime, [this] { AutoHide(); });
 }

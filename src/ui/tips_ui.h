@@ -13,8 +13,9 @@ namespace drophop {
 class TipsUI : public Component {
  public:
   Handle<Text> text;
+  // A toast on the whole screen fits its plate to the message, one line or more, and takes the clearest place; one
+  // without a plate here keeps its size and place.
   Handle<Image> plate;
-  // For a message of one line, and of more.
   std::array<std::pair<Vec2, Sprite>, 2> plates;
 
   // Replaces the message that is shown, and starts the time afresh.
