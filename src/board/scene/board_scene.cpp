@@ -10,6 +10,7 @@
 #include "platform/kit/kit.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/placement.h"
 #include "ui/display_currency.h"
 #include "ui/loading_ui.h"
 #include "ui/scene/ticker_strip.h"
@@ -20,6 +21,15 @@ namespace drophop {
 namespace {
 
 constexpr Vec2 Gravity{0, -19};
+
+// Keeps everything of the board, balls about to drop among them, under the counters bar and between the sides of the
+// least screen, whatever margin a taller or wider window adds. The cabinet's foot may run down to any window's bottom.
+class BoardArea : public Component {
+  void Compose(Placement& placement) const override {
+    const Rect Area{layout::ToWorld({-540, -10'000}), layout::ToWorld({540, 810})};
+    placement.clip = placement.clip.Intersection(placement.toCanvas.Bounds(Area));
+  }
+};
 
 // All above the console, on any screen. It lies behind everything else, so every button comes first.
 void BuildInputSurface(Object& overlay) {
@@ -57,6 +67,7 @@ Image& WorldPicture(Object& parent, std::string_view name, Sprite sprite, Vec2 a
 void BuildBoard(const Layers& layers) {
   Object& board = Scene::Current().Root().AddChild("board");
   board.Add<PhysicsWorld>(Gravity).substeps = 2;
+  board.Add<BoardArea>();
   board.Add<MainGameView>().view = board;
   Object& overlay = kit::Group(layers.surface, "boardOverlay");
   overlay.Add<BoardOverlay>(board);

@@ -137,17 +137,20 @@ void BuildBoardHud(const Layers& layers, Object& board) {
   UIManager::ins->mainGameUI = ui;
 
   ui.btnPowerBall = AddPowerBallEntry(hud);
-  ui.btnRedeem = kit::Button(hud, "btnRedeem",
+  // The bottom row keeps to the window's bottom edge, as the counters keep to its top; the board stays in the middle.
+  Object& bottomRow = kit::EdgeGroup(hud, "bottomRow", -1);
+  ui.btnRedeem = kit::Button(bottomRow, "btnRedeem",
                              {.label = "REDEEM",
                               .at = layout::RedeemButton.Centre(),
                               .size = layout::RedeemButton.Size(),
                               .icon = Sprite("board/prizes/gift")});
-  ui.btnMore = kit::RoundButton(hud, "btnMore", Sprite("board/menu"), layout::MoreButton, kit::tone::Purple, 102);
-  ui.TurnplateBubble = AddWheelBubble(hud);
+  ui.btnMore = kit::RoundButton(bottomRow, "btnMore", Sprite("board/menu"), layout::MoreButton, kit::tone::Purple, 102);
+  ui.TurnplateBubble = AddWheelBubble(bottomRow);
   ui.guide = {AddGuideStep(hud)};
   AddCollectBanner(ui);
 
-  Object& tips = kit::Group(hud, "tips");
+  // Under the counters, wherever they are.
+  Object& tips = kit::EdgeGroup(hud, "tips", 1);
   tips.Add<Canvas>(layers.floating.Require<Canvas>().sortingOrder + 1);
   // Right of its tail, clear of the powerball button.
   ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "On to 5,000,000!", 140);
