@@ -6,6 +6,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/text.h"
@@ -50,6 +51,10 @@ float ClearestHeight(float preferred, float lowest, float highest, Vec2 size, co
     if (coversWindow) inFront.clear();
     const auto* text = dynamic_cast<const Text*>(placement.graphic);
     if (text && !text->text.empty()) inFront.push_back(InkOnCanvas(placement, *text));
+    // A button counts whole, its plate with its label.
+    if (const Button* button = placement.object->Get<Button>(); button && button->interactable) {
+      inFront.push_back(placement.toCanvas.Bounds(placement.object->LocalRect()).Intersection(placement.clip));
+    }
   }
 
   const auto coveredAt = [&](float height) {
