@@ -37,8 +37,11 @@ class GuideHand : public Component {
     const BlColorBallGameUI& ui = *BlColorBallGameUI::ins;
     const bool isFree = ui.btnFree->object.IsActive();
     const Object& button = (isFree ? ui.btnFree : ui.btnPlay)->object;
-    object.position = isFree ? button.position + button.size / 2.f + FreeFromUpperRightCorner
-                             : button.position + Vec2{button.size.x / 2, 0} + PlayFromRightEnd;
+    const Vec2 point = isFree ? button.position + button.size / 2.f + FreeFromUpperRightCorner
+                              : button.position + Vec2{button.size.x / 2, 0} + PlayFromRightEnd;
+    // The buttons keep to the window's bottom edge; the hand bobs with its guide step.
+    object.SetWorldPosition(button.Parent()->ToWorld() * point);
+    object.position += object.Parent()->position;
     object.scale = button.IsActive() ? Vec2{1, isFree ? -1 : 1} : Vec2{0, 0};
   }
 };
@@ -126,10 +129,11 @@ void AddCashOutTip(BlColorBallGameUI& ui) {
 }
 
 void AddControls(BlColorBallGameUI& ui) {
-  Object& screen = ui.object;
-  ui.txtGuide = kit::Label(screen, "txtGuide",
+  ui.txtGuide = kit::Label(ui.object, "txtGuide",
                            {.text = "Your free play is ready!", .at = {0, StatusY}, .size = 44, .color = color::Mint});
-  ui.txtFreeCount = kit::Label(screen, "txtFreeCount", {.at = {0, StatusY}, .size = 44});
+  ui.txtFreeCount = kit::Label(ui.object, "txtFreeCount", {.at = {0, StatusY}, .size = 44});
+  // The row of buttons keeps to the window's bottom edge, as the board's does.
+  Object& screen = kit::EdgeGroup(ui.object, "buttons", -1);
   ui.btnBack = kit::BackButton(screen, "btnBack", {-440, ButtonsY});
   constexpr Vec2 PlaySize{420, 146};
   ui.btnPlay =
