@@ -6,7 +6,7 @@ game_packages=(
   g++ cmake ninja-build ccache pkg-config mold ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libre2-dev libfmt-dev libglm-dev libcli11-dev
-  fonts-league-spartan fonts-wqy-microhei fonts-noto-color-emoji
+  fonts-league-spartan fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
 )
 bench_packages=(libbenchmark-dev)
 test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool desktop-file-utils)

@@ -4,7 +4,9 @@
 
 #include "board/game_manager.h"
 #include "board/hud/main_game_ui.h"
+#include "board/view/check_reward_card_status.h"
 #include "foundation/sound/q_audio_manager.h"
+#include "platform/kit/palette.h"
 #include "platform/storage/settings.h"
 #include "platform/tween/clip_player.h"
 #include "platform/ui/input.h"
@@ -30,6 +32,7 @@ constexpr double CooldownHours = 2;
 constexpr float FadeSeconds = 0.3f, FadeInDelay = 0.5f;
 constexpr float AutoRunDelay = 1;
 constexpr float BubbleSeconds = 0.3f, InfoStaySeconds = 3;
+constexpr std::string_view CompleteTitle = "All six numbers matched!";
 
 BlColorBallGameView& Drum() { return *BlColorBallGameView::ins; }
 
@@ -134,14 +137,28 @@ void BlColorBallGameUI::Update() {
   const bool isFree = !isComplete && CanRun();
   const bool isWaiting = !isComplete && !isFree;
   ticketComplete->SetActive(isComplete);
+  // A complete ticket has nothing left to win, so neither the title nor the banner makes more promises.
+  Text& goal = *CheckRewardCardStatus::ins->screenTitleText;
+  if (isComplete && goal.text != CompleteTitle) goal.text = CompleteTitle;
+  if (isComplete && bigWin->object.IsActive()) HideBigMoney();
   txtGuide->object.SetActive(isFree);
   txtFreeCount->object.SetActive(isWaiting);
   btnPlay->interactable = isFree;
+  ShowPlayWaiting(!isFree);
   btnFree->object.SetActive(isWaiting && HasVideoPlaysLeft());
   SetEntryLit(isFree);
   if (isWaiting) ShowCountdown();
 
   if (Settings::Current().developer.shortcuts && Input::WasKeyPressed("A") && index < TicketLength) PopUpTip(index++);
+}
+
+// A play that must wait is grey through and through, not just greyed in its label.
+void BlColorBallGameUI::ShowPlayWaiting(bool isWaiting) {
+  Image& face = btnPlay->object.Require<Image>();
+  face.sprite = isWaiting ? waitingPlaySprite : playSprite;
+  btnPlay->showsState = !isWaiting;
+  btnPlay->object.Find("label")->Require<Text>().style.outlineColor =
+      isWaiting ? kit::tone::Grey.edge : kit::tone::Green.edge;
 }
 
 void BlColorBallGameUI::ShowCountdown() {

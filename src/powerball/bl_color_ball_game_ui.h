@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/helpers/gain_in_flight.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
 #include "powerball/bl_color_ball_type.h"
@@ -35,6 +36,8 @@ class BlColorBallGameUI : public Component {
   BlColorBallGameUI() { ins = this; }
 
   Handle<Button> btnPlay, btnBack, btnFree, btnInfo;
+  // PLAY's face when a play is free, and while the next free play is still to come.
+  Sprite playSprite, waitingPlaySprite;
   Handle<Text> txtGuide, txtFreeCount;
   // Stands in place of the plays once all six numbers are matched.
   Handle<Object> ticketComplete;
@@ -57,6 +60,7 @@ class BlColorBallGameUI : public Component {
   void Hide();
   // A hidden screen never takes touches, whatever a draw that ends out of sight asks for.
   void SetTouchable(bool touchable);
+  void ShowPlayWaiting(bool isWaiting);
 
   // Starts a draw, which starts the wait for the next free one once it has drawn its number.
   void Run();

@@ -25,7 +25,8 @@ size_t SlotToFill() { return static_cast<size_t>(std::clamp(Player::BlColorBallP
 
 void BlColorBallGameUI::UpdateProgressBallsUI() {
   if (Player::BlColorBallProgress.Get() > TicketLength) Player::BlColorBallProgress.Set(TicketLength);
-  int matched = Player::BlColorBallProgress.Get();
+  // A damaged saved value may lie far below 0; counting down from it would overflow.
+  int matched = std::clamp(Player::BlColorBallProgress.Get(), 0, TicketLength);
   for (const auto& mark : progressBallBgs) mark->SetActive(matched-- > 0);
 }
 

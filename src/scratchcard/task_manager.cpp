@@ -4,6 +4,7 @@
 
 #include "foundation/helpers/numbers.h"
 #include "foundation/sound/q_audio_manager.h"
+#include "platform/kit/palette.h"
 #include "player/player_prefs.h"
 #include "scratchcard/data_manager.h"
 #include "scratchcard/scratch_card_manager.h"
@@ -19,13 +20,22 @@ void Task::UpdateTask(const TaskConfig& task) {
   object.SetActive(task.taskRewardMoney > 0);
   pointNumText->text = std::to_string(task.costPoint);
   MoneyNumText->text = DollarsText(task.taskRewardMoney);
-  timesText->text = fmt::format("{}/{} today", task.todayTaskCompleteTimes, TaskTimesPerDay);
-  okBtn->interactable = task.IsOpen();
+  // A row done for today says so, where a row that is too dear only greys its button.
+  const bool isDone = !task.IsOpen();
+  timesText->text =
+      isDone ? std::string("Again tomorrow") : fmt::format("{}/{} today", task.todayTaskCompleteTimes, TaskTimesPerDay);
+  timesText->color = isDone ? kit::color::Mint : kit::color::Lilac;
+  Text& label = okBtn->object.Find("label")->Require<Text>();
+  label.text = isDone ? "DONE" : "SWAP";
+  label.color = isDone ? kit::color::Mint : kit::color::White;
+  okBtn->interactable = !isDone;
 }
 
 void Task::BtnImgToGary(bool isToGary) {
-  okBtn->object.Require<Image>().sprite =
-      isToGary ? TaskManager::ins->greyBtnSprite : TaskManager::ins->normalBtnSprite;
+  const TaskManager& tasks = *TaskManager::ins;
+  okBtn->object.Require<Image>().sprite = !curTaskConfig.IsOpen() ? tasks.doneBtnSprite
+                                          : isToGary              ? tasks.greyBtnSprite
+                                                                  : tasks.normalBtnSprite;
 }
 
 void Task::OkBtnEvent() {

@@ -33,6 +33,8 @@ class TaskManager : public Component {
 
   std::vector<Handle<Task>> taskList;
   Sprite normalBtnSprite, greyBtnSprite;
+  // A flat plate, for a task done for today.
+  Sprite doneBtnSprite;
 
   // Prices today's tasks, and shows them all.
   void Init();

@@ -4,16 +4,17 @@
 
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
+#include "ui/effects/clear_place.h"
 
 namespace drophop::ScratchCard {
 
 void SysTip::Show(std::string_view content) {
-  constexpr float Height = 200, RiseSeconds = 1;
+  constexpr float RiseSeconds = 1;
   contentText->text = content;
   object.SetActive(true);
   // Slow at first, so that it can be read.
   tween::Fade(object.Require<CanvasGroup>(), 0, RiseSeconds).SetEase(Ease::InCubic);
-  tween::MoveY(object, Height, RiseSeconds).OnComplete([this] { ResetTip(); });
+  tween::MoveY(object, Rise, RiseSeconds).OnComplete([this] { ResetTip(); });
 }
 
 void SysTip::ResetTip() {
@@ -24,6 +25,16 @@ void SysTip::ResetTip() {
 
 void TipManager::ShowSysTip(std::string_view content) {
   constexpr int Growth = 5;
+  // Where the tips start, and the band through which one rises while it can still be read. Those that rise at once
+  // start from one place.
+  constexpr float Start = -280, Lowest = -800, Highest = 600;
+  constexpr Vec2 Band{680, 120 + SysTip::Rise / 2};
+  const bool isAnyShowing =
+      std::ranges::any_of(tipPool, [](const Handle<SysTip>& tip) { return tip->object.IsActive(); });
+  if (!isAnyShowing) {
+    constexpr float Middle = SysTip::Rise / 4;
+    object.position.y = ClearestHeight(Start + Middle, Lowest + Middle, Highest + Middle, Band, object) - Middle;
+  }
   if (!GetTipForPool()) {
     for (int i = 0; i < Growth; ++i) tipPool.emplace_back(object.Instantiate(toast, "sysTip").Require<SysTip>());
   }

@@ -10,6 +10,9 @@ namespace drophop::ScratchCard {
 // One toast. It is free while its object is hidden; the object carries a `CanvasGroup`.
 class SysTip : public Component {
  public:
+  // How far it rises as it fades, in canvas units.
+  static constexpr float Rise = 200;
+
   Handle<Text> contentText;
 
   void Show(std::string_view content);

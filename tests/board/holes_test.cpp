@@ -3,6 +3,7 @@
 
 #include "board/board_fixture.h"
 #include "board/game_manager.h"
+#include "board/holes/bottom_slots_manager.h"
 #include "board/hud/collect_ball_ui.h"
 
 namespace drophop {
@@ -70,6 +71,32 @@ TEST_F(Holes, ABallFallsThroughAHoleThatIsCoolingDownOrOutOfView) {
   EXPECT_EQ(Journaled("function_trigger").back()["trigger_detall"], "NotMainGame");
   EXPECT_EQ(Player::Coin.Get(), 1);
   EXPECT_EQ(CollectBallUI::ins->CollectBallCount(), 2);
+}
+
+TEST_F(Holes, AJetShowsOneGrowingSumAboveEachHoleInPlaceOfAPile) {
+  Open();
+  CalmHoles();
+  const int coins = Player::Coin.Get();
+  BottomSlotsManager::ins->PipelineJetBall(40);
+  const Object& overlay = *Hole(0).txtQty->object.Parent();
+  size_t most = 0;
+  int largest = 0;
+  for (int tick = 0; tick < 60 * 14; ++tick) {
+    Wait(1.0 / 60);
+    size_t shown = 0;
+    for (size_t i = 0; i < overlay.ChildCount(); ++i) {
+      const Object& child = overlay.Child(i);
+      if (child.name != "bigTip" || !child.IsActive()) continue;
+      ++shown;
+      const std::string& text = child.Require<Text>().text;
+      if (text.starts_with("+") && !text.starts_with("+$")) largest = std::max(largest, std::stoi(text.substr(1)));
+    }
+    most = std::max(most, shown);
+  }
+  EXPECT_LE(most, 3u);
+  // Some sum stood for more than one ball.
+  EXPECT_GT(largest, Hole(0).GetSlotsProp().addQty);
+  EXPECT_LE(largest, Player::Coin.Get() - coins);
 }
 
 TEST_F(Holes, TheyStayLitUntilAllThreeAre) {

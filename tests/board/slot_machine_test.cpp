@@ -186,6 +186,25 @@ TEST_F(Slots, ACancelledSpinPaysNothingAndLeavesTheReelsCentred) {
   EXPECT_EQ(Player::Ball.Get(), 30);
 }
 
+TEST_F(Slots, ALaterSpinStartsWithAPictureInEveryWindow) {
+  OpenMachine();
+  Rig(Entry(AddBall, R"("addQty": 5)"));
+  for (int spin = 0; spin < 3; ++spin) {
+    Machine().StartMachine(false, false, slot);
+    for (int tick = 0; tick < 60; ++tick) {
+      Wait(1.0 / 60);
+      for (size_t reel = 0; reel < 3; ++reel) {
+        const auto images = Machine().slotMachineItems[reel]->object.GetAllInChildren<Image>();
+        EXPECT_TRUE(std::ranges::any_of(
+            images,
+            [](const Image* image) { return std::abs(image->object.position.y) <= SlotMachineItem::Pitch / 2; }))
+            << "spin " << spin << ", reel " << reel << ", tick " << tick;
+      }
+    }
+    Wait(12);
+  }
+}
+
 TEST_F(Slots, ABigWinIsPaidWhateverBecomesOfItsInterstitial) {
   for (const AdvertMode mode : {AdvertMode::Fill, AdvertMode::Fail}) {
     Reset();

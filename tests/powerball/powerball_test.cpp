@@ -123,8 +123,11 @@ TEST_F(Powerball, TheFifthMatchBringsTheRedDrumAndTheSixthEndsThePlays) {
     Wait(0.1);
   }
   EXPECT_EQ(Player::BlColorBallProgress.Get(), 6);
-  EXPECT_TRUE(SeesText("TICKET COMPLETE"));
+  EXPECT_TRUE(SeesText("Ticket complete"));
   EXPECT_FALSE(Sees("blColorBallGameUI/btnPlay") || Sees("blColorBallGameUI/btnFree"));
+  // Nothing goes on promising the jackpot of a ticket that has no number left to match.
+  EXPECT_EQ(TextOf("blColorBallGameUI/title/goal"), "All six numbers matched!");
+  EXPECT_FALSE(Sees("bigWin/plate/prize"));
 }
 
 TEST_F(Powerball, AQuitKeepsAMatchOnceTheScriptHasMovedOn) {

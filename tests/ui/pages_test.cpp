@@ -7,6 +7,8 @@
 #include "ui/pages/appraise_ui.h"
 #include "ui/pages/privacy_policy_ui.h"
 #include "ui/signin/sign_ui_manager.h"
+#include "ui/tips_ui.h"
+#include "ui/ui_manager.h"
 
 namespace drophop {
 namespace {
@@ -82,6 +84,31 @@ TEST_F(SignIn, WithoutAVideoThePlainGiftIsStillThere) {
     Tap("signUIManager/btnCollect");
     Wait(UntilPaid);
     EXPECT_EQ(Player::Coin.Get(), coins += Gift(++day));
+  }
+}
+
+TEST_F(SignIn, TheToastOfAFailedVideoLeavesTheGiftAndItsButtonsReadable) {
+  const auto onCanvas = [](const Object& object, Vec2 size) {
+    return object.ToWorld().Bounds(Rect::Around(object.LocalRect().Centre(), size));
+  };
+  for (const PixelSize& size : {PixelSize{540, 960}, PixelSize{540, 1200}}) {
+    Reset("{}", 1, size);
+    Player::IsFirstSign.Set(false);
+    driver->device.advertMode = AdvertMode::Fail;
+    Play();
+    ComeBackTomorrow();
+    Wait(UntilMultiplier);
+    Tap("signUIManager/btnRandom");
+    Wait(3);
+    const Object& toast = UIManager::ins->tipsUI->object;
+    ASSERT_TRUE(toast.IsActive());
+    const Rect covered = onCanvas(toast, toast.LocalRect().Size());
+    const SignUIManager& page = *UIManager::ins->screens.signUIManager;
+    for (const Text* text :
+         {page.rewardCoinText.Get(), page.dayText.Get(), &page.btnRandom->object.Find("label")->Require<Text>()}) {
+      EXPECT_TRUE(covered.Intersection(onCanvas(text->object, text->PreferredSize())).IsEmpty())
+          << text->text << " at " << size.y;
+    }
   }
 }
 

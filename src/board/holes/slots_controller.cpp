@@ -24,6 +24,8 @@ using Player = PlayerDataManager;
 
 constexpr Color CoinTipColor{1, 0.92f, 0.016f}, MoneyTipColor{0, 1, 0};
 constexpr Vec2 BigTipRise{0, 200};
+// About the span from one hole to the next: a longer sum shrinks rather than reach its neighbour's.
+constexpr float BigTipWidth = 300;
 
 // What a special draw gives once the day's special prizes are used up.
 constexpr SlotsProp SpareSpecialPrizes[] = {{AddBall, 1}, {AddCoin, 100}};
@@ -146,12 +148,8 @@ void SlotsController::Pay() {
   const int quantity = slotsProp.addQty;
   switch (slotsProp.type) {
     case StartMachineSlots: return SlotMachineManager::ins->StartMachine(false, false, SlotTriggerType::slot);
-    case AddCoin:
-      GameManager::ins->AddCoin(quantity, "bottomHole");
-      return ShowBigTips(fmt::format("+{}", quantity), CoinTipColor);
-    case AddMoney:
-      GameManager::ins->AddMoney(quantity, "bottomHole");
-      return ShowBigTips("+$" + DollarsText(quantity), MoneyTipColor);
+    case AddCoin: GameManager::ins->AddCoin(quantity, "bottomHole"); return ShowGain(quantity, false);
+    case AddMoney: GameManager::ins->AddMoney(quantity, "bottomHole"); return ShowGain(quantity, true);
     case AllEntityToCoin: return ObstacleManager::ins->AllEntityToCoin();
     case AllEmptyToCoin: return ObstacleManager::ins->AllEmptyToCoin();
     case ReplaceObstacleToMoney: return ObstacleManager::ins->EntityToMoney(quantity);
@@ -213,14 +211,32 @@ void SlotsController::ShowBigTips(const std::string& txt, Color color) {
   style.size *= 2;
   style.outline *= 1.5f;
   style.outlineColor = {0, 0, 0};
-  Object& tip = txtQty->object.Parent()->AddChild("bigTip", txtQty->object.position);
+  Object& tip = txtQty->object.Parent()->AddChild("bigTip", txtQty->object.position, {BigTipWidth, 0});
   Text& text = tip.Add<Text>(txt, style);
   text.color = color;
   tip.SetScale(0);
   tween::Scale(tip, 1, 1);
   tween::MoveBy(tip, BigTipRise, 1);
-  tween::Fade(text, 0, 0.3f).SetDelay(1.7f);
-  tip.Destroy(2);
+  tween::Fade(text, 0, 0.3f).SetDelay(1.7f).OnComplete([&tip] { tip.Destroy(); });
+  bigTip = text;
+}
+
+void SlotsController::ShowGain(int quantity, bool isMoney) {
+  const bool joins = bigTip && isBigTipMoney == isMoney;
+  bigTipSum = joins ? bigTipSum + quantity : quantity;
+  isBigTipMoney = isMoney;
+  const std::string txt = isMoney ? "+$" + DollarsText(bigTipSum) : fmt::format("+{}", bigTipSum);
+  if (!joins) {
+    if (bigTip) bigTip->object.Destroy();
+    return ShowBigTips(txt, isMoney ? MoneyTipColor : CoinTipColor);
+  }
+  // The sum stays up a while longer.
+  Text& text = *bigTip;
+  Object& tip = text.object;
+  text.text = txt;
+  tween::Kill(text);
+  text.color.a = 1;
+  tween::Fade(text, 0, 0.3f).SetDelay(1.2f).OnComplete([&tip] { tip.Destroy(); });
 }
 
 int SlotsController::GetPropsCount(ObstacleType kind) {

@@ -58,10 +58,16 @@ class SlotsController : public Component {
   void SetIconAndTip();
   void GenerateEffect(ObstacleType kind);
   void ShowBigTips(const std::string& txt, Color color);
+  // Shows what a ball paid; while the last gain's text is still up, the new one adds to it, so that a jet of balls
+  // shows one growing sum in place of a pile of texts.
+  void ShowGain(int quantity, bool isMoney);
   static SlotsProp GetSpecialSlotsProp();
 
   SlotsProp slotsProp;
   bool canInSlots = true;
+  Handle<Text> bigTip;
+  int bigTipSum = 0;
+  bool isBigTipMoney = false;
 };
 
 }  // namespace drophop

@@ -58,7 +58,7 @@ void ShowCashOutTip(Object& tip, std::string_view showPos, int balance, const Pl
   process.Add(1);
   const int showTimes = Player::TodayShowCashOutTipTimes.Add(1);
 
-  PopUpHint(tip);
+  PopUpHint(tip, MainGameUI::ins->ticker.Get());
   Q_SDK::TaEventLog("cashOutTip", {{"showTimes", showTimes}, {"showPos", showPos}, {"process", balance}});
 }
 

@@ -23,6 +23,8 @@ class MainGameUI : public Component {
   Handle<CanvasGroup> moneyBigTips;
   Handle<ParticleSystem> moneyBigTipsFx;
   Handle<Object> moneyTips, coinsTips;
+  // The board's ticker line, which gives way to a cash-out hint.
+  Handle<CanvasGroup> ticker;
   // World markers of the side buttons; the third is the scratch-card entrance's.
   std::vector<Handle<Object>> IconWorldPos;
   Handle<Object> TurnplateBubble;

@@ -167,7 +167,9 @@ void BtnAdController::StartBuff(Timer& timer, void (BtnAdController::*set)(bool)
 void BtnAdController::ShowCountDown() {
   tween::Kill(*countDownParent);
   countDownParent->SetScale(0);
-  tween::Scale(*countDownParent, 1, RingFold);
+  // The offer that granted the buff rolls away from this very place first.
+  const bool isOfferOut = btn->object.position.x < hiddenX;
+  tween::Scale(*countDownParent, 1, RingFold).SetDelay(isOfferOut ? Roll : 0);
   tween::Kill(*countDown);
   countDown->fillAmount = 1;
   tween::Fill(*countDown, 0, currentAdButton->duration).SetEase(Ease::Linear);

@@ -10,6 +10,7 @@
 #include "platform/kit/kit.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/placement.h"
 #include "ui/display_currency.h"
 #include "ui/loading_ui.h"
 #include "ui/scene/ticker_strip.h"
@@ -21,6 +22,15 @@ namespace {
 
 constexpr Vec2 Gravity{0, -19};
 
+// Keeps everything of the board, balls about to drop among them, under the counters bar and between the sides of the
+// least screen, whatever margin a taller or wider window adds. The cabinet's foot may run down to any window's bottom.
+class BoardArea : public Component {
+  void Compose(Placement& placement) const override {
+    const Rect Area{layout::ToWorld({-540, -10'000}), layout::ToWorld({540, 810})};
+    placement.clip = placement.clip.Intersection(placement.toCanvas.Bounds(Area));
+  }
+};
+
 // All above the console, on any screen. It lies behind everything else, so every button comes first.
 void BuildInputSurface(Object& overlay) {
   constexpr Vec2 Size{1600, 2200};
@@ -29,9 +39,10 @@ void BuildInputSurface(Object& overlay) {
   surface.Add<EventTest>();
 }
 
-void BuildTicker(Object& overlay) {
+CanvasGroup& BuildTicker(Object& overlay) {
   Object& ticker = overlay.AddChild("ticker", layout::Ticker.Centre());
   ticker.Add<ZeroruzBarrageUI>().scroller = BuildTickerStrip(ticker, layout::Ticker.Size(), "$100");
+  return ticker.Add<CanvasGroup>();
 }
 
 void BuildGate(Object& board) {
@@ -56,6 +67,7 @@ Image& WorldPicture(Object& parent, std::string_view name, Sprite sprite, Vec2 a
 void BuildBoard(const Layers& layers) {
   Object& board = Scene::Current().Root().AddChild("board");
   board.Add<PhysicsWorld>(Gravity).substeps = 2;
+  board.Add<BoardArea>();
   board.Add<MainGameView>().view = board;
   Object& overlay = kit::Group(layers.surface, "boardOverlay");
   overlay.Add<BoardOverlay>(board);
@@ -66,8 +78,9 @@ void BuildBoard(const Layers& layers) {
   BuildObstacleField(board);
   BuildHoles(board, overlay);
   BuildCollectorBar(overlay);
-  BuildTicker(overlay);
+  CanvasGroup& ticker = BuildTicker(overlay);
   BuildBoardHud(layers, board);
+  UIManager::ins->mainGameUI->ticker = ticker;
   BuildSlotMachine(layers, board);
   BuildRewardList(layers.pages);
   BuildPowerUps(layers);

@@ -72,12 +72,13 @@ Object& AddGuideStep(Object& hud) {
   return step;
 }
 
-// Unfolds from the point of its tail, under a counter.
-Object& AddCashOutTip(Object& parent, std::string_view name, float x, std::string text) {
+// Unfolds from the point of its tail, under a counter. Its bubble may stand aside from the tail, to keep clear of a
+// button below.
+Object& AddCashOutTip(Object& parent, std::string_view name, float x, std::string text, float aside = 0) {
   Object& tip = parent.AddChild(name, {x, 845});
-  kit::Plate(tip, "bubble", {0, -58}, {350, 72}, BubbleStyle);
+  kit::Plate(tip, "bubble", {aside, -58}, {350, 72}, BubbleStyle);
   kit::Picture(tip, "tail", Sprite("shell/hint_tail"), {.at = {0, -14}});
-  AddDarkText(tip, std::move(text), {0, -54}, {316, 0}, 38);
+  AddDarkText(tip, std::move(text), {aside, -54}, {316, 0}, 38);
   tip.SetActive(false);
   return tip;
 }
@@ -136,19 +137,23 @@ void BuildBoardHud(const Layers& layers, Object& board) {
   UIManager::ins->mainGameUI = ui;
 
   ui.btnPowerBall = AddPowerBallEntry(hud);
-  ui.btnRedeem = kit::Button(hud, "btnRedeem",
+  // The bottom row keeps to the window's bottom edge, as the counters keep to its top; the board stays in the middle.
+  Object& bottomRow = kit::EdgeGroup(hud, "bottomRow", -1);
+  ui.btnRedeem = kit::Button(bottomRow, "btnRedeem",
                              {.label = "REDEEM",
                               .at = layout::RedeemButton.Centre(),
                               .size = layout::RedeemButton.Size(),
                               .icon = Sprite("board/prizes/gift")});
-  ui.btnMore = kit::RoundButton(hud, "btnMore", Sprite("board/menu"), layout::MoreButton, kit::tone::Purple, 102);
-  ui.TurnplateBubble = AddWheelBubble(hud);
+  ui.btnMore = kit::RoundButton(bottomRow, "btnMore", Sprite("board/menu"), layout::MoreButton, kit::tone::Purple, 102);
+  ui.TurnplateBubble = AddWheelBubble(bottomRow);
   ui.guide = {AddGuideStep(hud)};
   AddCollectBanner(ui);
 
-  Object& tips = kit::Group(hud, "tips");
+  // Under the counters, wherever they are.
+  Object& tips = kit::EdgeGroup(hud, "tips", 1);
   tips.Add<Canvas>(layers.floating.Require<Canvas>().sortingOrder + 1);
-  ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "On to 5,000,000!");
+  // Right of its tail, clear of the powerball button.
+  ui.coinsTips = AddCashOutTip(tips, "coinsTips", -322, "On to 5,000,000!", 140);
   ui.moneyTips = AddCashOutTip(tips, "moneyTips", 48, "On to $100!");
 
   for (const Vec2& place : {layout::PowerBallEntry, layout::AdButton, layout::ScratchCardEntrance}) {

@@ -56,11 +56,18 @@ Routine SlotMachineItem::SyncStopMachine() {
   StartRoutine(ReturnZero());
 }
 
+// Closes the column again around the symbol that it stopped on, one picture below it and the rest above, in the order
+// in which they are moved to the top: the next start then has a picture coming into the window at once.
 Routine SlotMachineItem::ReturnZero() {
   lastSpriteTemp->object.position = {0, 0};
   co_await NextTick();
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    if (sprites[i] != lastSpriteTemp.Get()) sprites[i]->object.position = {0, -Pitch * static_cast<float>(i + 1)};
+  const size_t count = sprites.size();
+  const size_t stopped = static_cast<size_t>(std::ranges::find(sprites, lastSpriteTemp.Get()) - sprites.begin());
+  indexResetPos = (stopped + count - 1) % count;
+  for (size_t step = 0; step < count; ++step) {
+    Image& image = *sprites[(indexResetPos + step) % count];
+    image.object.position = {0, Pitch * (static_cast<float>(step) - 1)};
+    lastSprite = &image;
   }
 }
 

@@ -20,6 +20,14 @@ Object& Layer(std::string_view name, int sortingOrder) {
 
 Object& Group(Object& parent, std::string_view name) { return parent.AddChild(name).Stretch(); }
 
+Object& EdgeGroup(Object& parent, std::string_view name, float edge) {
+  constexpr Vec2 LeastScreen{1080, 1920};
+  const float share = (1 + edge) / 2;
+  Object& group = parent.AddChild(name, {0, -edge * LeastScreen.y / 2}, LeastScreen);
+  group.anchors = {{0.5f, share}, {0.5f, share}};
+  return group;
+}
+
 Image& Picture(Object& parent, std::string_view name, Sprite sprite, const PictureOptions& options) {
   Vec2 size = options.size.x > 0 ? options.size : sprite.Size();
   if (size.y == 0) size.y = sprite ? size.x * sprite.Size().y / sprite.Size().x : size.x;

@@ -18,6 +18,9 @@ namespace drophop::kit {
 Object& Layer(std::string_view name, int sortingOrder);
 // An empty object that covers its parent.
 Object& Group(Object& parent, std::string_view name);
+// An empty object of the least screen's size, 1080 × 1920, that keeps to its parent's top edge (`edge` 1) or bottom
+// edge (-1): what it holds is placed as on the least screen, and a taller window takes it out to its edge.
+Object& EdgeGroup(Object& parent, std::string_view name, float edge);
 
 struct PictureOptions {
   Vec2 at{0, 0};

@@ -62,15 +62,16 @@ void Stamp(Bitmap& bitmap, const Fonts::Glyph& glyph, PixelSize pen, Pixel color
   const PixelSize end = glm::min(glyph.coverage.size, bitmap.size - corner);
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      const int cover = glyph.coverage.At(x, y).a * color.a / 255;
+      const Pixel& source = glyph.coverage.At(x, y);
+      const int cover = source.a * color.a / 255;
       if (cover == 0) continue;
+      const Pixel& top = glyph.isColour ? source : color;
       Pixel& pixel = bitmap.At(corner.x + x, corner.y + y);
       const int under = pixel.a * (255 - cover) / 255;
-      const auto mix = [&](int top, int bottom) {
-        return static_cast<uint8_t>((top * cover + bottom * under) / (cover + under));
+      const auto mix = [&](int above, int bottom) {
+        return static_cast<uint8_t>((above * cover + bottom * under) / (cover + under));
       };
-      pixel = {mix(color.b, pixel.b), mix(color.g, pixel.g), mix(color.r, pixel.r),
-               static_cast<uint8_t>(cover + under)};
+      pixel = {mix(top.b, pixel.b), mix(top.g, pixel.g), mix(top.r, pixel.r), static_cast<uint8_t>(cover + under)};
     }
   }
 }
@@ -131,18 +132,21 @@ TextRaster RasteriseText(const TextLayout& layout, const TextStyle& style, Color
 
   Fonts& fonts = Fonts::Get();
   const auto penOf = [&](const TextLayout::Glyph& glyph) { return PixelSize(glm::round((glyph.pen + margin) * fine)); };
+  const auto rasterise = [&](const TextLayout::Glyph& glyph, int outline) -> const Fonts::Glyph& {
+    return glyph.run.empty() ? fonts.Rasterise(glyph.character, style.weight, fontSize, outline)
+                             : fonts.RasteriseRun(glyph.run, style.weight, fontSize, outline);
+  };
   // Rasterising plain and outlined glyphs in separate runs spares the font a change of settings for each.
-  for (const auto& glyph : layout.glyphs) fonts.Rasterise(glyph.character, style.weight, fontSize, 0);
+  for (const auto& glyph : layout.glyphs) rasterise(glyph, 0);
   if (outlineWidth > 0) {
     for (const auto& glyph : layout.glyphs) {
-      const Fonts::Glyph& band = fonts.Rasterise(glyph.character, style.weight, fontSize, outlineWidth);
+      const Fonts::Glyph& band = rasterise(glyph, outlineWidth);
       Stamp(bitmap, band, penOf(glyph) + PixelSize{0, shadowDrop}, outlineColor);
       Stamp(bitmap, band, penOf(glyph), outlineColor);
     }
   }
   for (const auto& glyph : layout.glyphs) {
-    Stamp(bitmap, fonts.Rasterise(glyph.character, style.weight, fontSize, 0), penOf(glyph),
-          Pixel::From(glyph.color.value_or(color)));
+    Stamp(bitmap, rasterise(glyph, 0), penOf(glyph), Pixel::From(glyph.color.value_or(color)));
   }
   if (oversampling > 1) bitmap = Halved(bitmap, clear);
   return {std::move(bitmap), {Vec2(-margin), pixels / density - margin}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace drophop {
 struct TextLayout {
   struct Glyph {
     char32_t character;
+    // A word of a script whose letters join or reorder, set as a whole; `character` is its first.
+    std::u32string run;
     // The start of its baseline, from the top left corner of the block, y down.
     Vec2 pen;
     // Set by a colour tag.
@@ -25,6 +28,9 @@ struct TextLayout {
 };
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room);
+
+// The file of the face that draws the character; empty when none has it.
+std::string FontFileFor(char32_t character, FontWeight weight);
 
 // The width of one line, trailing blanks included.
 float TextWidth(std::u32string_view characters, const TextStyle& style);

@@ -22,6 +22,8 @@ struct TextStyle {
   bool wrap = false;
   // Sets the text smaller when it would not fit the rectangle; a side of 0 sets no limit.
   bool shrinkToFit = true;
+  // With `shrinkToFit`, shrinks no further than a readable size and cuts what still does not fit, ending it with "…".
+  bool ellipsis = false;
   // Obeys <color=#RRGGBB>…</color>. Switch it off for text that comes from outside the game.
   bool richText = true;
 

@@ -51,8 +51,9 @@ const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size
 
 const TextureCache::Entry& TextureCache::ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color,
                                                  float density) {
-  Entry& entry = Find(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing,
-                      style.wrap, style.shrinkToFit, style.richText, room, Pixel::From(color), density, 'T');
+  Entry& entry =
+      Find(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing,
+           style.wrap, style.shrinkToFit, style.ellipsis, style.richText, room, Pixel::From(color), density, 'T');
   return Fill(entry, [&] {
     const TextLayout layout = LayOutText(text, style, room);
     TextRaster raster = RasteriseText(layout, style, color, density);

@@ -31,11 +31,18 @@ Text& AddBubbleText(Object& bubble, std::string text) {
 // Keeps the guide's hand on whichever of the two buttons gives the next play.
 class GuideHand : public Component {
   void LateUpdate() override {
-    constexpr Vec2 FromRightEnd{-44, -42};
+    // PLAY's short label leaves room at its end for the hand; FREE's fills the plate, so the hand points down at its
+    // upper rim, hanging upside down above it.
+    constexpr Vec2 PlayFromRightEnd{-55, 20}, FreeFromUpperRightCorner{-70, -12};
     const BlColorBallGameUI& ui = *BlColorBallGameUI::ins;
-    const Object& button = (ui.btnFree->object.IsActive() ? ui.btnFree : ui.btnPlay)->object;
-    object.position = button.position + Vec2{button.size.x / 2, 0} + FromRightEnd;
-    object.SetScale(button.IsActive() ? 1 : 0);
+    const bool isFree = ui.btnFree->object.IsActive();
+    const Object& button = (isFree ? ui.btnFree : ui.btnPlay)->object;
+    const Vec2 point = isFree ? button.position + button.size / 2.f + FreeFromUpperRightCorner
+                              : button.position + Vec2{button.size.x / 2, 0} + PlayFromRightEnd;
+    // The buttons keep to the window's bottom edge; the hand bobs with its guide step.
+    object.SetWorldPosition(button.Parent()->ToWorld() * point);
+    object.position += object.Parent()->position;
+    object.scale = button.IsActive() ? Vec2{1, isFree ? -1 : 1} : Vec2{0, 0};
   }
 };
 
@@ -122,25 +129,34 @@ void AddCashOutTip(BlColorBallGameUI& ui) {
 }
 
 void AddControls(BlColorBallGameUI& ui) {
-  Object& screen = ui.object;
-  ui.txtGuide = kit::Label(screen, "txtGuide",
+  ui.txtGuide = kit::Label(ui.object, "txtGuide",
                            {.text = "Your free play is ready!", .at = {0, StatusY}, .size = 44, .color = color::Mint});
-  ui.txtFreeCount = kit::Label(screen, "txtFreeCount", {.at = {0, StatusY}, .size = 44});
+  ui.txtFreeCount = kit::Label(ui.object, "txtFreeCount", {.at = {0, StatusY}, .size = 44});
+  // The row of buttons keeps to the window's bottom edge, as the board's does.
+  Object& screen = kit::EdgeGroup(ui.object, "buttons", -1);
   ui.btnBack = kit::BackButton(screen, "btnBack", {-440, ButtonsY});
+  constexpr Vec2 PlaySize{420, 146};
   ui.btnPlay =
-      kit::Button(screen, "btnPlay", {.label = "PLAY", .at = {0, ButtonsY}, .size = {420, 146}, .rim = color::Gold});
+      kit::Button(screen, "btnPlay", {.label = "PLAY", .at = {0, ButtonsY}, .size = PlaySize, .rim = color::Gold});
+  ui.playSprite = ui.btnPlay->object.Require<Image>().sprite;
+  ui.waitingPlaySprite = kit::PlateSprite(PlaySize, {.tone = tone::Grey, .radius = kit::Pill, .depth = 11});
   ui.btnFree = kit::Button(
       screen, "btnFree",
       {.label = "FREE", .at = {376, ButtonsY}, .size = {284, 116}, .tone = tone::Orange, .icon = Sprite("ui/video")});
 
-  Object& complete = kit::Plate(screen, "ticketComplete", {60, ButtonsY + 26}, {800, 190},
-                                {.tone = tone::Green, .radius = 60, .rim = color::Gold, .depth = 12})
-                         .object;
+  // A flat notice, not a plate that could pass for a button: it says where the ticket stands.
+  Object& complete = kit::Plate(screen, "ticketComplete", {60, ButtonsY + 26}, {800, 190}, kit::WellStyle(48)).object;
+  kit::Picture(complete, "check", Sprite("ui/check"), {.at = {-320, 8}, .size = {96, 96}});
   kit::Label(complete, "headline",
-             {.text = "TICKET COMPLETE!", .at = {0, 34}, .size = 72, .outline = tone::Green.edge});
-  kit::Label(complete, "note",
-             {.text = "All six numbers are matched", .at = {0, -36}, .size = 40, .outline = tone::Green.edge});
-  kit::Particles(complete, "glints", {0, 110}, kit::Twinkle({1000, 440}, 64, 14));
+             {.text = "Ticket complete", .at = {50, 38}, .size = 64, .room = {640, 0}, .color = color::Gold});
+  kit::Paragraph(complete, "note",
+                 {.text = "All six numbers are matched. It is kept in REDEEM; this build pays no prize.",
+                  .at = {50, -34},
+                  .size = 34,
+                  .room = {640, 90},
+                  .color = color::Lilac});
+  // Above the notice, clear of its words.
+  kit::Particles(complete, "glints", {0, 150}, kit::Twinkle({900, 90}, 64, 14));
   ui.ticketComplete = complete;
 }
 
@@ -149,7 +165,9 @@ void AddGuide(BlColorBallGameUI& ui) {
                              "Keep drawing to fill your ticket!\nA video skips the two-hour wait."}) {
     Object& step = ui.object.AddChild("guide" + std::to_string(ui.guides.size() + 1));
     AddBubbleText(kit::Plate(step, "bubble", {0, -80}, {760, 160}, BubbleStyle).object, advice);
-    kit::Picture(step, "hand", Sprite("board/hand"), {.size = {108, 0}}).object.Add<GuideHand>();
+    Object& hand = kit::Picture(step, "hand", Sprite("board/hand"), {.size = {108, 0}}).object;
+    hand.pivot = {0.4f, 0.97f};
+    hand.Add<GuideHand>();
     ui.guides.emplace_back(step);
   }
 }

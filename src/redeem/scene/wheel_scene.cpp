@@ -61,7 +61,9 @@ void BuildEntry(TurnplateManager& wheel) {
   Object& well = kit::Plate(panel, "well", {0, -305}, {880, 128}, kit::WellStyle()).object;
   wheel.cashOutText = kit::Label(well, "cashOutText", {.size = 42, .room = {820, 104}});
 
-  wheel.tipUI = kit::Plate(wheel.object, "tipUI", {0, -470}, {900, 120},
+  // It rises 500 units from the panel's foot over the refused SPIN and stops short of the day's counter that it
+  // explains.
+  wheel.tipUI = kit::Plate(wheel.object, "tipUI", {0, -810}, {900, 100},
                            {.tone = kit::tone::Red, .radius = kit::Pill, .rim = kit::color::White})
                     .object;
   kit::Label(

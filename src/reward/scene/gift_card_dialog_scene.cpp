@@ -72,6 +72,7 @@ SubmitConfigUI& BuildConfirmation(Object& body, Country country) {
     kit::Plate(panel, "well", {0, y}, {LineWidth, 124}, kit::WellStyle(28));
     Text& text = kit::Paragraph(panel, name, {.at = {0, y}, .size = 46, .room = {LineWidth - 48, 104}});
     text.style.richText = false;
+    text.style.ellipsis = true;
     return text;
   };
   confirmation.txtEmail = entry("txtEmail", EmailCaption(country), 130);
@@ -102,6 +103,7 @@ SubmitSuccessUI& BuildSubmitted(Object& body, Country country) {
           10, 170, kit::color::White);
   done.txtEmail = AddNote(panel, "txtEmail", "", -210, 170);
   done.txtEmail->style.richText = false;
+  done.txtEmail->style.ellipsis = true;
   done.btnSubmit = AddOk(panel, country);
   return done;
 }

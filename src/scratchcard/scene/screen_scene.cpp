@@ -20,10 +20,11 @@ Object& AddSection(Object& content, std::string_view name, float depth) {
   return content.AddChild(name, {0, -depth}).AnchorAt({0.5f, 1});
 }
 
-// It reaches down to the edge of the screen, however tall that is.
+// It reaches from under the top bar down to the edge of the screen, however tall that is.
 ScrollView& AddScrollView(Object& screen) {
-  ScrollView& view = kit::ScrollView(screen, "curscrollRect", {0, WindowTop / 2}, {Width, WindowTop});
-  view.object.anchors = {{0.5f, 0}, {0.5f, 0.5f}};
+  constexpr float UnderTop = 960 - WindowTop;
+  ScrollView& view = kit::ScrollView(screen, "curscrollRect", {0, -UnderTop / 2}, {Width, -UnderTop});
+  view.object.anchors = {{0.5f, 0}, {0.5f, 1}};
   view.content->size.y = ContentHeight;
   return view;
 }
@@ -148,15 +149,17 @@ void BuildScreen(Object& canvas, ScratchCardUIManager& ui) {
   // Last, so that a leaving card passes over the rest.
   BuildCardPile(AddSection(content, "cards", 745));
 
+  // The top bar keeps to the window's top edge, as the board's counters do.
+  Object& top = kit::EdgeGroup(screen, "top", 1);
   Object& hem =
-      kit::Picture(screen, "hem", {},
+      kit::Picture(top, "hem", {},
                    {.at = {0, WindowTop}, .size = {1440, 500}, .color = kit::color::Midnight.WithAlpha(0.55f)})
           .object;
   hem.pivot.y = 0;
-  ui.backBtn = kit::BackButton(screen, "backBtn", {-466, CounterRowY});
+  ui.backBtn = kit::BackButton(top, "backBtn", {-466, CounterRowY});
   // The counters stay bright above the popup, because its icons land on them.
   BuildPrizePopup(screen);
-  BuildCounters(screen.AddChild("counters"), ui);
+  BuildCounters(kit::EdgeGroup(screen, "counters", 1), ui);
   BuildPrizeFlights(screen);
   BuildPanels(screen, ui);
   // Clear of the hint, whether the screen is at its top or at the tasks.

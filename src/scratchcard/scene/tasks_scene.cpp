@@ -52,6 +52,12 @@ void BuildTasks(Object& section, ScratchCardUIManager& ui) {
   for (int index = 0; index < TaskCount; ++index) manager.taskList.emplace_back(AddTask(section, index));
   manager.normalBtnSprite = manager.taskList.front()->okBtn->object.Require<Image>().sprite;
   manager.greyBtnSprite = kit::PlateSprite(ButtonSize, {.tone = kit::tone::Grey, .radius = kit::Pill, .depth = 11});
+  manager.doneBtnSprite = kit::PlateSprite(ButtonSize, {.tone = kit::tone::Well,
+                                                        .radius = kit::Pill,
+                                                        .rim = kit::color::Mint,
+                                                        .rimWidth = 4,
+                                                        .depth = 0,
+                                                        .gloss = false});
   AddCashOut(section, ui);
 }
 

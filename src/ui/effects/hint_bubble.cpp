@@ -2,11 +2,20 @@
 
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
 
 namespace drophop {
 
-void PopUpHint(Object& hint) {
-  constexpr float FoldSeconds = 0.5f, ReadingSeconds = 3.5f;
+void PopUpHint(Object& hint, CanvasGroup* under) {
+  constexpr float FoldSeconds = 0.5f, ReadingSeconds = 3.5f, GivingWaySeconds = 0.25f;
+  if (under) {
+    Object& covered = under->object;
+    tween::Kill(covered);
+    tween::Sequence(covered)
+        .Append(tween::Fade(*under, 0, GivingWaySeconds))
+        .AppendInterval(FoldSeconds + ReadingSeconds + FoldSeconds / 2)
+        .Append(tween::Fade(*under, 1, GivingWaySeconds));
+  }
   tween::Kill(hint);
   hint.SetScale(0);
   hint.SetActive(true);

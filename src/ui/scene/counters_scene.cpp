@@ -29,7 +29,8 @@ Vrex::Node& AddHint(Object& bar, std::string_view name, float x, float shift) {
 }  // namespace
 
 void BuildCountersBar(Object& canvas, UIManager& ui) {
-  auto& bar = kit::ShownNode<DisplayCurrency>(kit::Group(canvas, "displayCurrency"));
+  // At the window's top, however tall it is.
+  auto& bar = kit::ShownNode<DisplayCurrency>(kit::EdgeGroup(canvas, "displayCurrency", 1));
   ui.displayCurrency = bar;
 
   const CounterWell coin = AddCounter(bar, {"btnCoin", "txtCoin", Sprite("icons/coin"), -322, 356, kit::color::Gold},

@@ -15,8 +15,12 @@ namespace {
 
 TipsUI& BuildToast(Object& canvas) {
   const kit::PlateStyle style{.tone = kit::tone::Well, .radius = 48, .rim = kit::color::Gold, .gloss = false};
-  auto& toast = kit::Plate(canvas, "tipsUI", {0, -180}, {920, 164}, style).object.Add<TipsUI>();
+  constexpr Vec2 OneLine{920, 112}, TwoLines{920, 164};
+  Image& plate = kit::Plate(canvas, "tipsUI", {0, -180}, TwoLines, style);
+  auto& toast = plate.object.Add<TipsUI>();
   toast.text = kit::Paragraph(toast.object, "text", {.at = {0, 4}, .size = 46, .room = {840, 124}});
+  toast.plate = plate;
+  toast.plates = {{{OneLine, kit::PlateSprite(OneLine, style)}, {TwoLines, plate.sprite}}};
   return toast;
 }
 
