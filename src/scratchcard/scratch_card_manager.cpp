@@ -9,6 +9,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
+#include "player/owed_gains.h"
 #include "player/player_data_manager.h"
 #include "reward/reward_gift_sdk.h"
 #include "scratchcard/data_manager.h"
@@ -36,6 +37,16 @@ bool IsUnlockDue() {
 
 void CountTowardsCap(const IntPref& sum, int addValue) {
   if (addValue > 0) sum.Add(addValue);
+}
+
+GainInFlight::Owed OwedPrize(const Reward& reward) {
+  switch (reward.type) {
+    case rewardType::coin: return owed::ScratchCoins(reward.num);
+    case rewardType::money: return owed::ScratchCents(reward.num);
+    case rewardType::point: return owed::ScratchPoints(reward.num);
+    case rewardType::empty: break;
+  }
+  return {};
 }
 
 void Credit(const Reward& reward) {
@@ -167,8 +178,13 @@ void ScratchCardManager::AddPoint(int addValue) {
   CountTowardsCap(Store::PrizePoint, addValue);
 }
 
-void ScratchCardManager::AddPrize(const Reward& reward) {
-  EffectManager::ins->ShowEffect(reward, [reward] { Credit(reward); });
+GainInFlight ScratchCardManager::PrizeGain(const Reward& reward) {
+  if (!reward.Pays()) return {};
+  return GainInFlight(OwedPrize(reward), [reward] { Credit(reward); });
+}
+
+void ScratchCardManager::AddPrize(const Reward& reward, GainInFlight gain) {
+  EffectManager::ins->ShowEffect(reward, std::move(gain));
 }
 
 void ScratchCardManager::TaSetScratchCardUserProperties() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/gain_in_flight.h"
 #include "platform/tween/animator.h"
 #include "platform/ui/button.h"
 #include "scratchcard/records.h"
@@ -36,8 +37,10 @@ class ScratchCardManager : public Component {
   static void AddCoin(int addValue);
   static void AddMoney(int addValue);
   static void AddPoint(int addValue);
-  // Shows a revealed card's prize, and credits it when its icons have landed.
-  static void AddPrize(const Reward& reward);
+  // A card's prize, owed from the moment that the use that opens it is spent; empty for a prize that pays nothing.
+  static GainInFlight PrizeGain(const Reward& reward);
+  // Shows a revealed card's prize, and lands its gain when its icons have landed.
+  static void AddPrize(const Reward& reward, GainInFlight gain);
 
  private:
   void Start() override;

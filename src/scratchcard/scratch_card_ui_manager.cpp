@@ -132,6 +132,7 @@ void ScratchCardUIManager::CardStartSetting() {
 }
 
 void ScratchCardUIManager::UpdateUseOneTimesData() {
+  CardManager::ins->CurUseCard().HoldPrize();
   ScratchCardBallBarrageUI::ins->SwitchBarragePanel(false);
   scratchCardManager->AddCurRemainingUseTime(-1);
   scratchCardManager->AddTodayRemainingUseTimes(-1);

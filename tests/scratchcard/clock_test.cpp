@@ -55,6 +55,7 @@ TEST_F(ActivityClock, APeriodEndsInALockOutAndThenASettlement) {
   Arrive();
   Enter();
   EXPECT_FALSE(Sees("collectBtn")) << "the first visit never settles";
+  Rig(rewardType::coin, 30);
   Scratch(0, 1);
   BeAway(ToPeriodEnd);
   EXPECT_EQ(Store::CurPeriodUseCardTimes.Get(), 0);
@@ -70,8 +71,9 @@ TEST_F(ActivityClock, APeriodEndsInALockOutAndThenASettlement) {
   Tap("collectBtn");
   Wait(3);
   EXPECT_EQ(TextOf("activityTimeText"), "01/08/2027-01/10/2027");
-  EXPECT_EQ(std::tuple(Player::Coin.Get(), Player::Money.Get(), Store::CurPoint.Get()), std::tuple(450, 2, 0));
-  // The half-scratched card has left no button locked.
+  // The half-scratched card pays the use that it spent, besides the settlement.
+  EXPECT_EQ(std::tuple(Player::Coin.Get(), Player::Money.Get(), Store::CurPoint.Get()), std::tuple(480, 2, 0));
+  // It has left no button locked.
   Leave();
   Enter();
   EXPECT_FALSE(Sees("collectBtn"));

@@ -86,6 +86,25 @@ TEST_F(ScratchScreen, APrizeIsCreditedOnceHoweverItsFlightEnds) {
   }
 }
 
+TEST_F(ScratchScreen, ACardLeftHalfScratchedStillPaysItsSpentUseOnce) {
+  for (const bool isKilled : {false, true}) {
+    SCOPED_TRACE(isKilled ? "killed" : "quit");
+    Reset();
+    Arrive();
+    Enter();
+    Rig(rewardType::coin, 70);
+    Scratch(0, 2);
+    ASSERT_EQ(Store::CurRemainingUseTime.Get(), 1);
+    isKilled ? driver->Kill() : Quit();
+    Arrive();
+    EXPECT_EQ(Player::Coin.Get(), 70);
+    EXPECT_EQ(Store::PrizeCoin.Get(), 70);
+    Quit();
+    Arrive();
+    EXPECT_EQ(Player::Coin.Get(), 70) << "once";
+  }
+}
+
 TEST_F(ScratchScreen, AVideoTurnsOneOfTodaysUsesIntoTwoCards) {
   struct Case {
     AdvertMode mode;

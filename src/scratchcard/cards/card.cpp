@@ -1,5 +1,7 @@
 #include "scratchcard/cards/card.h"
 
+#include <utility>
+
 #include "foundation/helpers/enum_names.h"
 #include "scratchcard/data_manager.h"
 #include "scratchcard/scratch_card_manager.h"
@@ -15,6 +17,8 @@ constexpr float FreshTilt = 21, EnteringTilt = 14, SecondTilt = 7;
 }  // namespace
 
 void Card::ResetCard(Sprite background) {
+  // A card put away half-scratched still pays what its spent use has earned.
+  prizeGain = {};
   SetCardContent();
   scratchers->Reset();
   cardBg->sprite = background;
@@ -83,7 +87,8 @@ void Card::CardOut(float time, CardOutMode mode) {
 }
 
 void Card::GetReward() {
-  ScratchCardManager::AddPrize(prizeReward);
+  if (!prizeGain.IsPending()) HoldPrize();
+  ScratchCardManager::AddPrize(prizeReward, std::exchange(prizeGain, {}));
   curRewardSlot->ShowLight(prizeReward.Pays());
   // The balances are those before the prize, which lands later.
   Q_SDK::TaEventLog("cardPrize", {{"curMoney", DataManager::CurMoney.Get() / 100.0},

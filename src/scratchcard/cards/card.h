@@ -5,6 +5,7 @@
 #include "platform/tween/tween.h"
 #include "scratchcard/cards/card_slots.h"
 #include "scratchcard/cards/scratchers.h"
+#include "scratchcard/scratch_card_manager.h"
 
 namespace drophop::ScratchCard {
 
@@ -34,12 +35,16 @@ class Card : public Component {
   void CardUp(float time, Action action = {});
   void CardOut(float time, CardOutMode mode);
 
+  // The use that opens it has been spent: its prize is owed from now on, whatever becomes of the card or the run.
+  void HoldPrize() { prizeGain = ScratchCardManager::PrizeGain(prizeReward); }
   // Pays the card that has just been revealed.
   void GetReward();
 
  private:
   void SetCardContent();
   void TurnTo(float degrees, float time, Action action);
+
+  GainInFlight prizeGain;
 };
 
 }  // namespace drophop::ScratchCard

@@ -36,19 +36,9 @@ constexpr float ScrollPauseSeconds = 3;
 
 ScratchCardUIManager& Screen() { return *ScratchCardUIManager::ins; }
 
-GainInFlight::Owed OwedPrize(const Reward& reward) {
-  switch (reward.type) {
-    case rewardType::coin: return owed::ScratchCoins(reward.num);
-    case rewardType::money: return owed::ScratchCents(reward.num);
-    case rewardType::point: return owed::ScratchPoints(reward.num);
-    case rewardType::empty: break;
-  }
-  return {};
-}
-
 }  // namespace
 
-void EffectManager::ShowEffect(const Reward& reward, Action credit) {
+void EffectManager::ShowEffect(const Reward& reward, GainInFlight gain) {
   if (reward.Pays()) Q_AudioManager::ins->PlayAudio(AUDIOTYPE::MoreCoins);
   PaceInterstitials(reward);
 
@@ -56,8 +46,8 @@ void EffectManager::ShowEffect(const Reward& reward, Action credit) {
   if (reward.Pays()) {
     const Fanfare& fanfare = Fanfares[reward.prizeCount - FewestPrizeSymbols];
     title = iconList.at(static_cast<size_t>(Random::Int(fanfare.firstTitle, fanfare.lastTitle)));
-    StartRoutine(Fly(reward.type, fanfare.bursts, fanfare.icons.at(static_cast<size_t>(reward.level)),
-                     GainInFlight(OwedPrize(reward), std::move(credit))));
+    StartRoutine(
+        Fly(reward.type, fanfare.bursts, fanfare.icons.at(static_cast<size_t>(reward.level)), std::move(gain)));
   }
   maskBg->SetActive(true);
   rewardUI->Show(reward, title);

@@ -30,8 +30,8 @@ class EffectManager : public Component {
   // Gives the screen its scrolling back after the popup.
   Timer scrollRectSwitchTimer;
 
-  // `credit` runs exactly once for a prize that pays: when its last icon lands, or when that can no longer happen.
-  void ShowEffect(const Reward& reward, Action credit);
+  // The prize's `gain` lands when its last icon does, or when that can no longer happen.
+  void ShowEffect(const Reward& reward, GainInFlight gain);
   void OnBtnContinueClickEvent();
   void ClosePopup();
   // Flies and credits a settlement, which does not count towards the caps.
