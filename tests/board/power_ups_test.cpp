@@ -129,6 +129,20 @@ TEST_F(Offers, TheShopSellsByThePriceOfTheBalance) {
   EXPECT_EQ(Journaled("shouldShowInterstitial").size(), 1u);
 }
 
+TEST_F(Offers, APurchaseCutShortByAKillIsPaidAndCountedOnce) {
+  Open();
+  Player::Money.Set(4000);
+  Player::Ball.Set(30);
+  Offer(AddBall);
+  Tap("adDialogUI/btnBuy");
+  Wait(0.3);
+  driver->Kill();
+  Launch();
+  Wait(1);
+  EXPECT_EQ(std::tuple(Player::Money.Get(), Player::Ball.Get()), std::tuple(3950, 75));
+  EXPECT_EQ(std::tuple(Player::MoneyBuyBallIndex.Get(), Player::TodayUsedExchangeBallTimes.Get()), std::tuple(1, 1));
+}
+
 TEST_F(Offers, AnOpenOfferIsNotSwappedUnderThePlayer) {
   Open();
   UIManager& ui = *UIManager::ins;

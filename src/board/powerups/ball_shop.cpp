@@ -88,8 +88,6 @@ void AdDialogUI::BuyBalls() {
   SetAllBtnEnabled(false);
   GameManager::ins->AddMoney(-buyBallPrice, From);
   GameManager::ins->AddBall(ShopBalls, true, From, GameManager::FromSlotMachine, [this] {
-    Player::MoneyBuyBallIndex.Add(1);
-    Player::TodayUsedExchangeBallTimes.Add(1);
     Hide();
     Log::Error("<color=green> 0.5美金买球关闭页面</color> ");
   });
@@ -100,6 +98,10 @@ void AdDialogUI::BuyBalls() {
                                           {"curBall", Player::Ball.Get()},
                                           {"todayOnlineTime", Player::TodayOnlineTime.Get()},
                                           {"buyBallPrice", buyBallPrice}});
+  // Counted in the tick that takes the cents, with the balls that are owed from then on: a run that ends before they
+  // land still counts the purchase.
+  Player::MoneyBuyBallIndex.Add(1);
+  Player::TodayUsedExchangeBallTimes.Add(1);
   Player::BuyBallOpenPageTimes.Set(0);
 }
 
