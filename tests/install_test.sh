@@ -5,7 +5,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 scratch=$(mktemp -d)
-prefix=$scratch/prefix
+# A blank in the path, as in many a home folder.
+prefix="$scratch/my games"
 game=
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -28,7 +29,7 @@ grep -qx 'Icon=drophop' "$entry" || fail "the menu entry names no icon"
 command=$(sed -n 's/^Exec=//p' "$entry")
 mkdir -p "$scratch/home"
 (cd "$scratch/home" && exec env -i HOME="$scratch/home" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
-  SDL_AUDIODRIVER=dummy $command) 2>"$scratch/log" &
+  SDL_AUDIODRIVER=dummy sh -c "exec $command") 2>"$scratch/log" &
 game=$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Vimbo Zeroruz$' >/dev/null || fail "no window appeared"
 sleep 1
