@@ -70,6 +70,19 @@ TEST(LayOutText, CutsWhatDoesNotFitAtAReadableSizeWithAnEllipsis) {
               U'…')
         << wrap;
   }
+  // Right-to-left words end, at their left, in the ellipsis, and keep within the room.
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "שלום ";
+  for (auto [wrap, room] : {Case{true, {712, 104}}, {false, {712, 60}}}) {
+    const TextStyle style{.size = 46, .wrap = wrap, .ellipsis = true, .richText = false};
+    const TextLayout layout = LayOutText(words, style, room);
+    EXPECT_LE(layout.extent.x, room.x + 0.01f) << wrap;
+    const float lastLine = std::ranges::max(layout.glyphs, {}, [](const auto& glyph) { return glyph.pen.y; }).pen.y;
+    std::vector<TextLayout::Glyph> line = layout.glyphs;
+    std::erase_if(line, [lastLine](const auto& glyph) { return glyph.pen.y != lastLine; });
+    EXPECT_EQ(std::ranges::min(line, {}, [](const auto& glyph) { return glyph.pen.x; }).character, U'…') << wrap;
+    EXPECT_LE(std::ranges::max(line, {}, [](const auto& glyph) { return glyph.pen.x; }).pen.x, room.x) << wrap;
+  }
   // What fits is left whole.
   const TextStyle style{.size = 46, .wrap = true, .ellipsis = true};
   const TextLayout whole = LayOutText("a@b.org", style, {712, 104});

@@ -129,8 +129,8 @@ Line TakeLine(std::span<Glyph>& rest, const TextStyle& style, float limit) {
   return line;
 }
 
-// Sets each stretch of right-to-left words, with the blanks between them, from right to left. Numbers and Latin words
-// among them keep their place, which is enough for a name or an address.
+// Sets each stretch of right-to-left words, with the blanks between them and an ellipsis that cuts them, from right to
+// left. Numbers and Latin words among them keep their place, which is enough for a name or an address.
 void SetRightToLeft(Line& line, const TextStyle& style) {
   const auto isRightToLeft = [](const Glyph& glyph) { return Fonts::IsRightToLeft(glyph.character); };
   std::span<Glyph> glyphs = line.glyphs;
@@ -138,7 +138,7 @@ void SetRightToLeft(Line& line, const TextStyle& style) {
     if (!isRightToLeft(glyphs[first])) continue;
     size_t last = first;
     for (size_t next = first + 1; next < glyphs.size(); ++next) {
-      if (isRightToLeft(glyphs[next])) {
+      if (isRightToLeft(glyphs[next]) || glyphs[next].character == Ellipsis) {
         last = next;
       } else if (glyphs[next].character != U' ') {
         break;
@@ -153,12 +153,10 @@ void SetRightToLeft(Line& line, const TextStyle& style) {
   }
 }
 
+// In reading order: the pens of right-to-left words are set later, once the lines have been cut.
 std::vector<Line> BreakLines(std::span<Glyph> rest, const TextStyle& style, float limit) {
   std::vector<Line> lines;
-  while (!rest.empty()) {
-    lines.push_back(TakeLine(rest, style, limit));
-    SetRightToLeft(lines.back(), style);
-  }
+  while (!rest.empty()) lines.push_back(TakeLine(rest, style, limit));
   return lines;
 }
 
@@ -215,7 +213,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room) 
   if (style.shrinkToFit && style.ellipsis && !lines.empty()) {
     const Vec2 whole = Extent(lines, style);
     if (!style.wrap) layout.size = std::max(smallest, std::min({layout.size, limit.x / whole.x, limit.y / whole.y}));
-    const float roomInLines = (limit.y / layout.size - 1) / style.lineSpacing + 1;
+    const float roomInLines = std::max(1.f, (limit.y / layout.size - 1) / style.lineSpacing + 1);
     const size_t kept =
         roomInLines >= static_cast<float>(lines.size()) ? lines.size() : static_cast<size_t>(roomInLines);
     CutWithEllipsis(layout.glyphs, lines, kept, limit.x / layout.size, style);
@@ -226,7 +224,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 room) 
 
   // Capitals sit in the middle of their line, so that a label looks centred on its plate.
   float baseline = (1 + Fonts::CapHeight) / 2;
-  for (const Line& line : lines) {
+  for (Line& line : lines) {
+    SetRightToLeft(line, style);
     const float indent = (extent.x - line.width) * static_cast<float>(style.align) / 2;
     for (Glyph& glyph : line.glyphs) glyph.pen = Vec2{glyph.pen.x + indent, baseline} * layout.size;
     baseline += style.lineSpacing;
