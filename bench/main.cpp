@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <map>
 
 #include "bare_drawing.h"
@@ -16,7 +18,9 @@
 #include "board/view/main_game_view.h"
 #include "goals.h"
 #include "platform/core/log.h"
+#include "platform/window/window.h"
 #include "ui/ui_manager.h"
+#include "window_course.h"
 
 namespace drophop::bench {
 namespace {
@@ -174,6 +178,49 @@ void PeakMemory(benchmark::State& state) {
   }
 }
 
+// The course through the screens in a real window, once for each renderer and size, each in a process of its own.
+void RealWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!getenv("DISPLAY")) {
+      fmt::print("No display, so no real window: run this under xvfb-run, as scripts/bench does.\n");
+      return;
+    }
+    for (const char* size : {"540x960", "1080x1920"}) {
+      const bool isSmall = size == std::string_view("540x960");
+      for (const char* renderer : {"software", "opengl"}) {
+        const std::string command =
+            fmt::format("SDL_RENDER_DRIVER={} /proc/{}/exe --probe-window {}", renderer, getpid(), size);
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+          std::array<char, 4096> chunk{};
+          while (fgets(chunk.data(), chunk.size(), pipe)) output += chunk.data();
+          if (pclose(pipe) != 0) output.clear();
+        }
+        const CourseFigures figures = ReadFigures(output);
+        const std::string where = fmt::format("{} {}", figures.renderer.empty() ? renderer : figures.renderer, size);
+        if (figures.scenes.empty()) {
+          fmt::print("The course in the window failed: {}\n", where);
+          ExpectAtLeast(fmt::format("pictures a second in the window, {}", where), 0, isSmall ? 58 : 30, "");
+          continue;
+        }
+        fmt::print("In the window, {} (a bare picture takes {:.2f} ms):\n", where, figures.barePicture);
+        for (const SceneFigures& scene : figures.scenes) {
+          fmt::print("  {:<28} at least {:>3.0f} pictures a second, gaps up to {:>6.1f} ms\n", scene.scene,
+                     scene.fewestPerSecond, scene.longestGap);
+        }
+        const auto fewest = std::ranges::min_element(figures.scenes, {}, &SceneFigures::fewestPerSecond);
+        const auto longest = std::ranges::max_element(figures.scenes, {}, &SceneFigures::longestGap);
+        ExpectAtLeast(fmt::format("pictures a second in the window, {}, fewest: {}", where, fewest->scene),
+                      fewest->fewestPerSecond, isSmall ? 58 : 30, "");
+        if (isSmall) {
+          ExpectAtMost(fmt::format("the longest gap, {}: {}", where, longest->scene), longest->longestGap, 34, "ms");
+        }
+        ExpectAtMost(fmt::format("a bare picture in the window, {}", where), figures.barePicture, 1000.0 / 60, "ms");
+      }
+    }
+  }
+}
+
 // The probes come first: a child inherits the peak memory of its parent.
 BENCHMARK(Launch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -182,6 +229,7 @@ BENCHMARK(FiftyBallsLand)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Tick)->Arg(10)->Arg(100)->Arg(300)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawBusyBoard)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RealWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace drophop::bench
@@ -190,6 +238,10 @@ int main(int argc, char** argv) {
   using namespace drophop::bench;
   if (argc == 2 && Probes.contains(argv[1])) {
     Probes.at(argv[1])();
+    return 0;
+  }
+  if (argc == 3 && argv[1] == std::string_view("--probe-window")) {
+    fmt::print("{}", WriteFigures(PlayCourseInWindow(drophop::ParseWindowSize(argv[2]))));
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -8,8 +8,8 @@ game_packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libre2-dev libfmt-dev libglm-dev libcli11-dev
   fonts-league-spartan fonts-wqy-microhei fonts-noto-color-emoji
 )
-bench_packages=(libbenchmark-dev)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
+bench_packages=(libbenchmark-dev xvfb xauth libgl1-mesa-dri)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool libgl1-mesa-dri)
 
 # Progress goes to standard error, which leaves standard output to the program that a script starts.
 step() { echo "==> $*" >&2; }

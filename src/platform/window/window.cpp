@@ -110,6 +110,13 @@ void Window::Present() {
   SDL_RenderPresent(parts->renderer.get());
 }
 
+std::string Window::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(parts->renderer.get(), &info) == 0 ? info.name : "";
+}
+
+SDL_Window* Window::SdlWindow() const { return parts->window.get(); }
+
 void Window::Handle(const SDL_Event& event) {
   using enum InputEvent::Kind;
   switch (event.type) {

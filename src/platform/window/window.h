@@ -7,6 +7,7 @@
 #include "platform/render/sprite.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace drophop {
 
@@ -28,6 +29,10 @@ class Window {
   bool IsMinimised() const { return isMinimised; }
 
   void Present();
+
+  // The SDL renderer that draws, such as "software" or "opengl".
+  std::string RendererName() const;
+  SDL_Window* SdlWindow() const;
 
  private:
   struct Parts;
