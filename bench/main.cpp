@@ -18,6 +18,7 @@
 #include "board/view/main_game_view.h"
 #include "goals.h"
 #include "platform/core/log.h"
+#include "platform/render/offscreen.h"
 #include "platform/window/window.h"
 #include "ui/ui_manager.h"
 #include "window_course.h"
@@ -64,17 +65,29 @@ void Tick(benchmark::State& state) {
   }
 }
 
+// The window draws again only what changed, so the game goes on between the pictures, as it does there.
 void DrawBusyBoard(benchmark::State& state) {
   BenchGame game;
   WarmUp(game, 50);
   UIManager::ins->CloseAllDialogUI();
   game.driver->Wait(0.4);
-  game.driver->Draw();
+  Offscreen window(BenchGame::ScreenSize, true);
+  window.Draw(Pace::Complete);
   BareDrawing bare;
   state.counters["sprites"] = static_cast<double>(bare.Count());
+  double redrawn = 0;
   const double ratio = Compare(
-      state, [] {}, [&] { game.driver->Draw(); }, [&] { bare.Draw(); });
+      state,
+      [&] {
+        game.TopUpBalls(50);
+        game.Tick();
+      },
+      [&] { window.Draw(Pace::Complete); }, [&] { bare.Draw(); });
+  redrawn += window.RedrawnShare();
+  state.counters["redrawn_share"] = redrawn;
+  state.counters["drawn_over"] = static_cast<double>(window.DrawnOver());
   ExpectAtMost("drawing the busy board, against SDL alone", ratio, 2, "times");
+  ExpectAtMost("drawing the busy board", state.counters["floor_us"] * ratio / 1000, 8, "ms");
 }
 
 // The slowest of the frames, each a tick and a picture, in the next seconds.

@@ -17,17 +17,17 @@ T* Made(T* thing) {
 }  // namespace
 
 struct Offscreen::Parts {
-  explicit Parts(PixelSize size)
+  Parts(PixelSize size, bool drawsChangesOnly)
       : surface(Made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888))),
         renderer(Made(SDL_CreateSoftwareRenderer(surface.get()))),
-        painter(*renderer) {}
+        painter(*renderer, drawsChangesOnly) {}
 
   SdlPointer<SDL_Surface> surface;
   SdlPointer<SDL_Renderer> renderer;
   SdlPainter painter;
 };
 
-Offscreen::Offscreen(PixelSize size) : parts(std::make_unique<Parts>(size)) {}
+Offscreen::Offscreen(PixelSize size, bool drawsChangesOnly) : parts(std::make_unique<Parts>(size, drawsChangesOnly)) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -35,6 +35,10 @@ void Offscreen::Draw(Pace pace) {
   parts->painter.DrawScene(pace);
   SDL_RenderFlush(parts->renderer.get());
 }
+
+float Offscreen::RedrawnShare() const { return parts->painter.RedrawnShare(); }
+
+size_t Offscreen::DrawnOver() const { return parts->painter.DrawnOver(); }
 
 Color Offscreen::PixelAt(PixelSize point) const {
   const SDL_Surface& surface = *parts->surface;

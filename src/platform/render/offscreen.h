@@ -8,13 +8,18 @@
 
 namespace drophop {
 
-// Draws the current scene into memory, with the same code as the window and SDL's software renderer.
+// Draws the current scene into memory, with the same code as the window and SDL's software renderer. Each frame is
+// drawn whole, unless it `drawsChangesOnly` as the window does.
 class Offscreen {
  public:
-  explicit Offscreen(PixelSize size);
+  explicit Offscreen(PixelSize size, bool drawsChangesOnly = false);
   ~Offscreen();
 
   void Draw(Pace pace);
+  // The share of the picture that the last frame drew again behind what moves, from 0 to 1, and how many calls it drew
+  // over that.
+  float RedrawnShare() const;
+  size_t DrawnOver() const;
   // Of the picture that was drawn last.
   Color PixelAt(PixelSize point) const;
   // Throws when the file cannot be written.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/draw_list.h"
 #include "platform/render/pace.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture_cache.h"
@@ -10,12 +11,21 @@ namespace drophop {
 // Draws the current scene with an SDL renderer. It only reads the scene.
 class SdlPainter final : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer& renderer);
+  // With `drawsChangesOnly` it keeps what lies at the back and stays the same drawn in a texture of its own, mends that
+  // only where it changes, and draws the rest over it. Without, it draws every frame whole.
+  SdlPainter(SDL_Renderer& renderer, bool drawsChangesOnly);
   ~SdlPainter() override = default;
 
   void DrawScene(Pace pace);
   // For when the renderer has lost its textures.
-  void DropTextures() { textures.Clear(); }
+  void DropTextures() {
+    textures.Clear();
+    still.reset();
+  }
+  // The share of the window that the last frame drew again behind what moves, from 0 to 1.
+  float RedrawnShare() const { return redrawnShare; }
+  // How many calls the last frame drew over what is kept drawn.
+  size_t DrawnOver() const { return drawnOver; }
 
  private:
   void DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) override;
@@ -23,6 +33,7 @@ class SdlPainter final : public Painter {
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override;
   void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color color) override;
 
+  void Issue();
   void Begin(const Placement& placement);
   bool IsOutOfSight(const Rect& rect) const;
   PixelSize RasterSize(Vec2 size) const;
@@ -37,7 +48,19 @@ class SdlPainter final : public Painter {
 
   SDL_Renderer& renderer;
   bool isSoftware;
+  bool drawsChangesOnly;
   TextureCache textures;
+  // This frame's calls, and the last frame's.
+  DrawList calls, drawn;
+  SdlPointer<SDL_Texture> still;
+  // What `still` shows: the first `stillCount` calls.
+  DrawList stillCalls;
+  size_t stillCount = 0;
+  // For how many frames more calls than those have stayed the same, and how many at least.
+  int steadyFrames = 0;
+  size_t steady = 0;
+  float redrawnShare = 1;
+  size_t drawnOver = 0;
   std::vector<Placement> placements;
   float canvasScale = 0;
 

@@ -88,6 +88,7 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
   }
   SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
   entry.size = bitmap.size;
+  entry.picture = ++uploads;
   entry.isOpaque = bitmap.IsOpaque();
 }
 

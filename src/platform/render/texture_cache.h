@@ -17,6 +17,8 @@ class TextureCache {
   struct Entry {
     SdlPointer<SDL_Texture> texture;
     PixelSize size{0, 0};
+    // Different for each upload, so that a picture drawn again can be told from one whose pixels changed.
+    uint64_t picture = 0;
     bool isOpaque = false;
     uint64_t lastFrame = 0;
     // For a text: the block's size, and what the texture covers, measured as in `TextRaster`.
@@ -54,6 +56,7 @@ class TextureCache {
   // Kept between look-ups so that they allocate nothing.
   std::string key;
   uint64_t frame = 0;
+  uint64_t uploads = 0;
   double secondsRasterising = 0;
 };
 

@@ -74,7 +74,7 @@ struct Window::Parts {
   Parts(const std::string& title, std::optional<PixelSize> size)
       : window(OpenWindow(title, size ? *size : SizeForDesktop())),
         renderer(OpenRenderer(*window)),
-        painter(*renderer) {}
+        painter(*renderer, true) {}
 
   Video video;
   SdlPointer<SDL_Window> window;
@@ -122,7 +122,8 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: isClosing = true; break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
-    case SDL_RENDER_DEVICE_RESET: parts->painter.DropTextures(); break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET: parts->painter.DropTextures(); break;
     case SDL_MOUSEMOTION: Input::Queue({.kind = Move, .position = ToPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
