@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/render/sdl_painter.h"
 #include "platform/ui/display.h"
 #include "platform/ui/input.h"
@@ -55,15 +56,22 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
   return window;
 }
 
-// Without one, OpenGL would be emulated, at many times the cost of SDL's own software renderer.
 bool HasGraphicsCard() {
   return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
                              [](const char* device) { return access(device, F_OK) == 0; });
 }
 
+// OpenGL, unless SDL_RENDER_DRIVER names another renderer. Without a graphics card Mesa draws OpenGL on the CPU, on all
+// its cores, and for this game that still draws a frame in less time than SDL's software renderer, which blends every
+// picture on one core. Waiting for the screen's refresh needs a card that has one.
 SDL_Renderer* OpenRenderer(SDL_Window& window) {
-  SDL_Renderer* renderer = HasGraphicsCard() ? SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const Uint32 flags = asked ? 0 : SDL_RENDERER_ACCELERATED | (HasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, flags);
+  if (!renderer) {
+    Log::Warning("falling back to the software renderer: {}", SDL_GetError());
+    renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) throw FatalError(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   return renderer;
 }
