@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "bare_drawing.h"
 #include "bare_physics.h"
@@ -90,14 +91,18 @@ void DrawBusyBoard(benchmark::State& state) {
   ExpectAtMost("drawing the busy board", state.counters["floor_us"] * ratio / 1000, 8, "ms");
 }
 
-// The slowest of the frames, each a tick and a picture, in the next seconds.
-double SlowestFrame(BenchGame& game, double seconds) {
+// The slowest of the frames, each a tick and a picture drawn as the window draws it, in the next seconds, at the pace
+// of the window, which leaves time between frames for what is rasterised ahead.
+double SlowestFrame(BenchGame& game, Offscreen& window, double seconds) {
   double slowest = 0;
+  auto due = std::chrono::steady_clock::now();
   for (int64_t left = Time::TicksFor(seconds); left > 0; --left) {
     slowest = std::max(slowest, Milliseconds([&] {
                          game.Tick();
-                         game.driver->Draw(Pace::Smooth);
+                         window.Draw(Pace::Smooth);
                        }));
+    due += std::chrono::microseconds(1'000'000 / TicksPerSecond);
+    std::this_thread::sleep_until(due);
   }
   return slowest;
 }
@@ -105,17 +110,18 @@ double SlowestFrame(BenchGame& game, double seconds) {
 void SlowestFrames(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
-    while (!UIManager::ins->IsLoadingClosed()) SlowestFrame(game, Time::Delta);
-    SlowestFrame(game, 1);
+    Offscreen window(BenchGame::ScreenSize, true);
+    while (!UIManager::ins->IsLoadingClosed()) SlowestFrame(game, window, Time::Delta);
+    SlowestFrame(game, window, 1);
     double slowest = 0;
     for (const char* button : {"btnMore", "btnSettings", "btnPrivacyPolicy", "btnBall", "btnRewardList", "btnRedeem"}) {
       if (!game.driver->Screen().Find(button)) {
         UIManager::ins->CloseAllDialogUI();
-        SlowestFrame(game, 0.5);
+        SlowestFrame(game, window, 0.5);
       }
       if (!game.driver->Screen().Find(button)) continue;
       game.driver->Tap(button);
-      slowest = std::max<double>(slowest, state.counters[button] = SlowestFrame(game, 0.6));
+      slowest = std::max<double>(slowest, state.counters[button] = SlowestFrame(game, window, 0.6));
     }
     ExpectAtMost("the slowest frame when a page first opens", slowest, 16, "ms");
   }
@@ -124,10 +130,11 @@ void SlowestFrames(benchmark::State& state) {
 void FiftyBallsLand(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
+    Offscreen window(BenchGame::ScreenSize, true);
     game.PassLoadingScreen();
-    SlowestFrame(game, 1);
+    SlowestFrame(game, window, 1);
     BallManager::ins->DropBall(50, BallType::Green);
-    ExpectAtMost("the slowest frame while 50 balls land", SlowestFrame(game, 9), 16, "ms");
+    ExpectAtMost("the slowest frame while 50 balls land", SlowestFrame(game, window, 9), 16, "ms");
   }
 }
 

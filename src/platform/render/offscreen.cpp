@@ -17,17 +17,17 @@ T* Made(T* thing) {
 }  // namespace
 
 struct Offscreen::Parts {
-  Parts(PixelSize size, bool drawsChangesOnly)
+  Parts(PixelSize size, bool likeWindow)
       : surface(Made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888))),
         renderer(Made(SDL_CreateSoftwareRenderer(surface.get()))),
-        painter(*renderer, drawsChangesOnly) {}
+        painter(*renderer, likeWindow) {}
 
   SdlPointer<SDL_Surface> surface;
   SdlPointer<SDL_Renderer> renderer;
   SdlPainter painter;
 };
 
-Offscreen::Offscreen(PixelSize size, bool drawsChangesOnly) : parts(std::make_unique<Parts>(size, drawsChangesOnly)) {}
+Offscreen::Offscreen(PixelSize size, bool likeWindow) : parts(std::make_unique<Parts>(size, likeWindow)) {}
 
 Offscreen::~Offscreen() = default;
 

@@ -9,10 +9,10 @@
 namespace drophop {
 
 // Draws the current scene into memory, with the same code as the window and SDL's software renderer. Each frame is
-// drawn whole, unless it `drawsChangesOnly` as the window does.
+// drawn whole, unless it `likeWindow` as the window does.
 class Offscreen {
  public:
-  explicit Offscreen(PixelSize size, bool drawsChangesOnly = false);
+  explicit Offscreen(PixelSize size, bool likeWindow = false);
   ~Offscreen();
 
   void Draw(Pace pace);

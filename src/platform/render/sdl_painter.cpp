@@ -19,8 +19,12 @@ constexpr float Invisible = 0.5f / 255;
 constexpr int LargestRaster = 4096;
 // The texture cache may hold this many screens' worth of pixels.
 constexpr size_t CachedScreens = 14;
+// And with the pictures of the hidden pages rasterised ahead.
+constexpr size_t CachedScreensAhead = 28;
 // The calls at the back that have been worth keeping drawn for this many frames join those that are.
 constexpr int SteadyFrames = 20;
+// How often the hidden part of the scene is looked over for pictures to rasterise ahead.
+constexpr int ForesightFrames = 30;
 // An object that is scaled up further than this is rasterised at twice the size; a pulse stays below it.
 constexpr float LargestMagnification = 1.4f;
 
@@ -37,10 +41,32 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// Asks for the pictures that a graphic would draw, at the size at which it would draw them.
+class Foresight final : public Painter {
+ public:
+  Foresight(TextureCache& textures, float density) : textures(textures), density(density) {}
+
+  void DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) override {
+    if (sprite)
+      textures.Foresee(sprite, RasterSize(sprite.GetSource().border > 0 ? sprite.Size() : rect.Size()), look.grey);
+  }
+  void DrawParticle(Sprite sprite, Vec2 size, const Affine&, const SpriteLook&) override {
+    if (sprite) textures.Foresee(sprite, RasterSize(size), false);
+  }
+  void DrawText(std::string_view, const TextStyle&, const Rect&, Color) override {}
+  void DrawMasked(Sprite, const PaintMask&, const Rect&, Color) override {}
+
+ private:
+  PixelSize RasterSize(Vec2 size) const { return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster}); }
+
+  TextureCache& textures;
+  float density;
+};
+
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer, bool drawsChangesOnly)
-    : renderer(renderer), isSoftware(IsSoftware(renderer)), drawsChangesOnly(drawsChangesOnly), textures(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer& renderer, bool likeWindow)
+    : renderer(renderer), isSoftware(IsSoftware(renderer)), likeWindow(likeWindow), textures(renderer) {}
 
 void SdlPainter::DrawScene(Pace pace) {
   if (std::exchange(canvasScale, Display::Scale()) != Display::Scale()) {
@@ -63,7 +89,22 @@ void SdlPainter::DrawScene(Pace pace) {
   }
   Issue();
   std::swap(calls, drawn);
-  textures.EndFrame(static_cast<size_t>(Display::Size().x * Display::Size().y) * 4 * CachedScreens);
+  if (likeWindow) {
+    textures.TakeForeseen();
+    if (++framesSinceForesight >= ForesightFrames) Foresee();
+  }
+  textures.EndFrame(static_cast<size_t>(Display::Size().x * Display::Size().y) * 4 *
+                    (likeWindow ? CachedScreensAhead : CachedScreens));
+}
+
+void SdlPainter::Foresee() {
+  framesSinceForesight = 0;
+  PlaceEverything(foreseen);
+  for (const Placement& placement : foreseen) {
+    if (!placement.graphic) continue;
+    Foresight foresight(textures, placement.unit * canvasScale);
+    placement.graphic->Draw(foresight);
+  }
 }
 
 void SdlPainter::Issue() {
@@ -76,7 +117,7 @@ void SdlPainter::Issue() {
     SDL_SetRenderDrawColor(&renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderFillRect(&renderer, area);
   };
-  if (!drawsChangesOnly) {
+  if (!likeWindow) {
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderDrawColor(&renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(&renderer);

@@ -11,9 +11,10 @@ namespace drophop {
 // Draws the current scene with an SDL renderer. It only reads the scene.
 class SdlPainter final : public Painter {
  public:
-  // With `drawsChangesOnly` it keeps what lies at the back and stays the same drawn in a texture of its own, mends that
-  // only where it changes, and draws the rest over it. Without, it draws every frame whole.
-  SdlPainter(SDL_Renderer& renderer, bool drawsChangesOnly);
+  // `likeWindow`, it keeps what lies at the back and stays the same drawn in a texture of its own, mends that only
+  // where it changes, and draws the rest over it; and it has the pictures of hidden objects rasterised ahead, on
+  // another thread. Otherwise it draws every frame whole, with only what it shows.
+  SdlPainter(SDL_Renderer& renderer, bool likeWindow);
   ~SdlPainter() override = default;
 
   void DrawScene(Pace pace);
@@ -34,6 +35,7 @@ class SdlPainter final : public Painter {
   void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color color) override;
 
   void Issue();
+  void Foresee();
   void Begin(const Placement& placement);
   bool IsOutOfSight(const Rect& rect) const;
   PixelSize RasterSize(Vec2 size) const;
@@ -48,7 +50,7 @@ class SdlPainter final : public Painter {
 
   SDL_Renderer& renderer;
   bool isSoftware;
-  bool drawsChangesOnly;
+  bool likeWindow;
   TextureCache textures;
   // This frame's calls, and the last frame's.
   DrawList calls, drawn;
@@ -62,6 +64,8 @@ class SdlPainter final : public Painter {
   float redrawnShare = 1;
   size_t drawnOver = 0;
   std::vector<Placement> placements;
+  std::vector<Placement> foreseen;
+  int framesSinceForesight = 0;
   float canvasScale = 0;
 
   // Of the graphic that is being drawn.

@@ -24,9 +24,14 @@ Bitmap Rasterise(Sprite sprite, PixelSize size) {
 }  // namespace
 
 template <class... Parts>
-TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... parts) {
+void TextureCache::MakeKey(std::string_view text, const Parts&... parts) {
   key = text;
   (key.append(reinterpret_cast<const char*>(&parts), sizeof parts), ...);
+}
+
+template <class... Parts>
+TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... parts) {
+  MakeKey(text, parts...);
   Entry& entry = entries[key];
   entry.lastFrame = frame;
   return entry;
@@ -42,7 +47,9 @@ const TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
 }
 
 const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size, bool grey) {
-  return Fill(Find({}, Source(sprite), size, grey, 'S'), [&] {
+  Entry& entry = Find({}, Source(sprite), size, grey, 'S');
+  entry.isForeseen = false;
+  return Fill(entry, [&] {
     Bitmap bitmap = Rasterise(sprite, size);
     if (grey) bitmap.TurnGrey();
     return bitmap;
@@ -79,6 +86,30 @@ const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMas
   return entry;
 }
 
+void TextureCache::Foresee(Sprite sprite, PixelSize size, bool grey) {
+  if (!RasterAhead::Suits(sprite)) return;
+  MakeKey({}, Source(sprite), size, grey, 'S');
+  if (entries.contains(key)) return;
+  if (!ahead) ahead = std::make_unique<RasterAhead>();
+  // Room is left for what the frames show.
+  if (heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 > budgetBytes * 9 / 10) return;
+  ahead->Ask(sprite, size, grey);
+}
+
+void TextureCache::TakeForeseen() {
+  if (!ahead) return;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < RasterSecondsPerFrame) {
+    std::optional<RasterAhead::Done> done = ahead->TakeDone();
+    if (!done) return;
+    if (done->bitmap.IsEmpty()) continue;
+    Entry& entry = Find({}, Source(done->sprite), done->size, done->grey, 'S');
+    if (entry.texture) continue;
+    Upload(entry, done->bitmap);
+    entry.isForeseen = true;
+  }
+}
+
 void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
   if (!entry.texture) {
     entry.texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, bitmap.size.x,
@@ -93,16 +124,27 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
 }
 
 void TextureCache::EndFrame(size_t budgetBytes) {
+  this->budgetBytes = budgetBytes;
   size_t total = 0;
   for (const auto& [name, entry] : entries) total += Bytes(entry);
+  heldBytes = total;
   if (total > budgetBytes || entries.size() > MostEntries) {
     // The older half goes, so that the next clean-up is far off.
+    // Pictures rasterised ahead and not yet shown are kept while there are others to let go.
     std::vector<uint64_t> ages;
-    for (const auto& [name, entry] : entries) ages.push_back(entry.lastFrame);
+    for (const auto& [name, entry] : entries) {
+      if (!entry.isForeseen) ages.push_back(entry.lastFrame);
+    }
+    const bool sparesForeseen = ages.size() > entries.size() / 4;
+    if (!sparesForeseen) {
+      ages.clear();
+      for (const auto& [name, entry] : entries) ages.push_back(entry.lastFrame);
+    }
     const auto middle = ages.begin() + std::ssize(ages) / 2;
     std::ranges::nth_element(ages, middle);
     std::erase_if(entries, [&](const auto& named) {
-      return named.second.lastFrame <= *middle && named.second.lastFrame != frame;
+      const Entry& entry = named.second;
+      return entry.lastFrame <= *middle && entry.lastFrame != frame && !(sparesForeseen && entry.isForeseen);
     });
   }
   ++frame;
