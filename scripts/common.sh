@@ -9,7 +9,7 @@ game_packages=(
   fonts-league-spartan fonts-wqy-microhei fonts-noto-color-emoji
 )
 bench_packages=(libbenchmark-dev xvfb xauth libgl1-mesa-dri)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool libgl1-mesa-dri)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool libgl1-mesa-dri python3)
 
 # Progress goes to standard error, which leaves standard output to the program that a script starts.
 step() { echo "==> $*" >&2; }

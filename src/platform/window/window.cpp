@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ SDL_Renderer* OpenRenderer(SDL_Window& window) {
   const Uint32 flags = asked ? 0 : SDL_RENDERER_ACCELERATED | (HasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, flags);
   if (!renderer) {
-    Log::Warning("falling back to the software renderer: {}", SDL_GetError());
+    Log::Notice("falling back to the software renderer: {}", SDL_GetError());
     renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) throw FatalError(fmt::format("cannot draw in the window: {}", SDL_GetError()));
@@ -116,6 +117,18 @@ void Window::HandleEvents(bool block) {
 void Window::Present() {
   parts->painter.DrawScene(Pace::Smooth);
   SDL_RenderPresent(parts->renderer.get());
+}
+
+void Window::SavePicture(const std::string& path) {
+  parts->painter.DrawScene(Pace::Complete);
+  const PixelSize size = DrawableSize();
+  const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
+  const bool isRead = picture && SDL_RenderReadPixels(parts->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888,
+                                                      picture->pixels, picture->pitch) == 0;
+  SDL_RenderPresent(parts->renderer.get());
+  if (!isRead || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+  }
 }
 
 std::string Window::RendererName() const {

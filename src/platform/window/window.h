@@ -29,6 +29,9 @@ class Window {
   bool IsMinimised() const { return isMinimised; }
 
   void Present();
+  // Draws the scene whole, saves what the window shows as a PNG file, and presents it. Throws when it cannot be
+  // written.
+  void SavePicture(const std::string& path);
 
   // The SDL renderer that draws, such as "software" or "opengl".
   std::string RendererName() const;
