@@ -102,6 +102,7 @@ double SlowestFrame(BenchGame& game, Offscreen& window, double seconds) {
                          window.Draw(Pace::Smooth);
                        }));
     due += std::chrono::microseconds(1'000'000 / TicksPerSecond);
+    window.UseIdleTime(due);
     std::this_thread::sleep_until(due);
   }
   return slowest;

@@ -103,6 +103,7 @@ class Course {
       for (; due <= now; due += TickLength) driver->Wait(Time::Delta);
       window.Present();
       pictures.push_back(Clock::now());
+      window.UseIdleTime(due);
       std::this_thread::sleep_until(due);
     }
   }

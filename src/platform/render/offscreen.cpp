@@ -36,6 +36,8 @@ void Offscreen::Draw(Pace pace) {
   SDL_RenderFlush(parts->renderer.get());
 }
 
+void Offscreen::UseIdleTime(std::chrono::steady_clock::time_point until) { parts->painter.UseIdleTime(until); }
+
 float Offscreen::RedrawnShare() const { return parts->painter.RedrawnShare(); }
 
 size_t Offscreen::DrawnOver() const { return parts->painter.DrawnOver(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ class Offscreen {
   ~Offscreen();
 
   void Draw(Pace pace);
+  // Drawing `likeWindow`: prepares what may soon be shown, until shortly before `until`.
+  void UseIdleTime(std::chrono::steady_clock::time_point until);
   // The share of the picture that the last frame drew again behind what moves, from 0 to 1, and how many calls it drew
   // over that.
   float RedrawnShare() const;

@@ -24,7 +24,7 @@ RasterAhead::~RasterAhead() {
 void RasterAhead::Ask(Sprite sprite, PixelSize size, bool grey) {
   if (!Suits(sprite)) return;
   const std::scoped_lock lock(mutex);
-  if (!asked.emplace(Key{&sprite.GetSource(), size.x, size.y, grey}, true).second) return;
+  if (!asked.emplace(&sprite.GetSource(), size.x, size.y, grey).second) return;
   queued.push_back({sprite, size, grey, {}});
   heldBytes += Bytes(size);
   wake.notify_one();
@@ -36,6 +36,8 @@ std::optional<RasterAhead::Done> RasterAhead::TakeDone() {
   Done picture = std::move(done.front());
   done.pop_front();
   heldBytes -= Bytes(picture.size);
+  // From now on the cache holds it, for as long as it does.
+  asked.erase(Key{&picture.sprite.GetSource(), picture.size.x, picture.size.y, picture.grey});
   return picture;
 }
 

@@ -2,9 +2,9 @@
 
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -25,7 +25,7 @@ class RasterAhead {
 
   static bool Suits(Sprite sprite) { return sprite && !sprite.GetSource().svg.empty(); }
 
-  // Queues the picture, unless it has been asked for before.
+  // Queues the picture, unless it is queued or done already.
   void Ask(Sprite sprite, PixelSize size, bool grey);
   // A picture that is done, with what it was asked for, or nothing.
   struct Done {
@@ -48,7 +48,7 @@ class RasterAhead {
   std::condition_variable_any wake;
   std::deque<Done> queued;
   std::deque<Done> done;
-  std::map<Key, bool> asked;
+  std::set<Key> asked;
   size_t heldBytes = 0;
   std::vector<std::jthread> workers;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <glm/vector_relational.hpp>
 
@@ -23,6 +24,8 @@ constexpr size_t CachedScreens = 14;
 constexpr size_t CachedScreensAhead = 28;
 // The calls at the back that have been worth keeping drawn for this many frames join those that are.
 constexpr int SteadyFrames = 20;
+// A text is set in idle time only this long before the next frame is due, at the least.
+constexpr std::chrono::steady_clock::duration IdleMargin = std::chrono::milliseconds(3);
 // How often the hidden part of the scene is looked over for pictures to rasterise ahead.
 constexpr int ForesightFrames = 30;
 // An object that is scaled up further than this is rasterised at twice the size; a pulse stays below it.
@@ -44,7 +47,8 @@ bool IsSoftware(SDL_Renderer& renderer) {
 // Asks for the pictures that a graphic would draw, at the size at which it would draw them.
 class Foresight final : public Painter {
  public:
-  Foresight(TextureCache& textures, float density) : textures(textures), density(density) {}
+  Foresight(TextureCache& textures, float density, std::vector<SdlPainter::ForeseenText>& texts)
+      : textures(textures), density(density), texts(texts) {}
 
   void DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) override {
     if (sprite)
@@ -53,7 +57,9 @@ class Foresight final : public Painter {
   void DrawParticle(Sprite sprite, Vec2 size, const Affine&, const SpriteLook&) override {
     if (sprite) textures.Foresee(sprite, RasterSize(size), false);
   }
-  void DrawText(std::string_view, const TextStyle&, const Rect&, Color) override {}
+  void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override {
+    if (!text.empty()) texts.push_back({std::string(text), style, rect.Size(), color.WithAlpha(1), density});
+  }
   void DrawMasked(Sprite, const PaintMask&, const Rect&, Color) override {}
 
  private:
@@ -61,6 +67,7 @@ class Foresight final : public Painter {
 
   TextureCache& textures;
   float density;
+  std::vector<SdlPainter::ForeseenText>& texts;
 };
 
 }  // namespace
@@ -100,10 +107,21 @@ void SdlPainter::DrawScene(Pace pace) {
 void SdlPainter::Foresee() {
   framesSinceForesight = 0;
   PlaceEverything(foreseen);
+  texts.clear();
   for (const Placement& placement : foreseen) {
     if (!placement.graphic) continue;
-    Foresight foresight(textures, placement.unit * canvasScale);
+    Foresight foresight(textures, placement.unit * canvasScale, texts);
     placement.graphic->Draw(foresight);
+  }
+  std::ranges::reverse(texts);
+}
+
+void SdlPainter::UseIdleTime(std::chrono::steady_clock::time_point until) {
+  // Texts need the fonts, so they are set here, one at a time while there is time.
+  while (!texts.empty() && std::chrono::steady_clock::now() + IdleMargin < until) {
+    const ForeseenText& text = texts.back();
+    textures.ForeseeText(text.text, text.style, text.room, text.color, text.density);
+    texts.pop_back();
   }
 }
 
@@ -130,11 +148,9 @@ void SdlPainter::Issue() {
   PixelSize stillSize{0, 0};
   if (still) SDL_QueryTexture(still.get(), nullptr, nullptr, &stillSize.x, &stillSize.y);
   if (stillSize != output) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(&renderer, &info);
-    still.reset(SDL_CreateTexture(
-        &renderer, info.num_texture_formats > 0 ? info.texture_formats[0] : uint32_t{SDL_PIXELFORMAT_ARGB8888},
-        SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+    // Without alpha of its own, SDL's software renderer blends into it by its quicker paths.
+    still.reset(SDL_CreateTexture(&renderer, isSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, output.x, output.y));
     if (!still) throw FatalError(fmt::format("cannot make a texture to draw on: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(still.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(&renderer, still.get());

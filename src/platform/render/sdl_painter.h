@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <string>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/pace.h"
 #include "platform/render/painter.h"
@@ -23,6 +26,17 @@ class SdlPainter final : public Painter {
     textures.Clear();
     still.reset();
   }
+  // Sets the texts of hidden objects ahead, until shortly before `until`.
+  void UseIdleTime(std::chrono::steady_clock::time_point until);
+
+  struct ForeseenText {
+    std::string text;
+    TextStyle style;
+    Vec2 room;
+    Color color;
+    float density;
+  };
+
   // The share of the window that the last frame drew again behind what moves, from 0 to 1.
   float RedrawnShare() const { return redrawnShare; }
   // How many calls the last frame drew over what is kept drawn.
@@ -65,6 +79,8 @@ class SdlPainter final : public Painter {
   size_t drawnOver = 0;
   std::vector<Placement> placements;
   std::vector<Placement> foreseen;
+  // Still to be set, the last first.
+  std::vector<ForeseenText> texts;
   int framesSinceForesight = 0;
   float canvasScale = 0;
 

@@ -38,7 +38,7 @@ TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... p
 }
 
 template <class Make>
-const TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
+TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
   if (entry.texture || (mayPutOff && secondsRasterising > RasterSecondsPerFrame)) return entry;
   const auto start = std::chrono::steady_clock::now();
   Upload(entry, make());
@@ -58,8 +58,21 @@ const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size
 
 const TextureCache::Entry& TextureCache::ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color,
                                                  float density) {
-  Entry& entry = Find(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing,
-                      style.wrap, style.shrinkToFit, style.richText, room, Pixel::From(color), density, 'T');
+  Entry& entry = TextEntry(text, style, room, color, density);
+  entry.isForeseen = false;
+  return entry;
+}
+
+void TextureCache::MakeTextKey(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density) {
+  MakeKey(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing, style.wrap,
+          style.shrinkToFit, style.richText, room, Pixel::From(color), density, 'T');
+}
+
+TextureCache::Entry& TextureCache::TextEntry(std::string_view text, const TextStyle& style, Vec2 room, Color color,
+                                             float density) {
+  MakeTextKey(text, style, room, color, density);
+  Entry& entry = entries[key];
+  entry.lastFrame = frame;
   return Fill(entry, [&] {
     const TextLayout layout = LayOutText(text, style, room);
     TextRaster raster = RasteriseText(layout, style, color, density);
@@ -92,8 +105,18 @@ void TextureCache::Foresee(Sprite sprite, PixelSize size, bool grey) {
   if (entries.contains(key)) return;
   if (!ahead) ahead = std::make_unique<RasterAhead>();
   // Room is left for what the frames show.
-  if (heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 > budgetBytes * 9 / 10) return;
+  if (heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 > budgetBytes / 10 * 6) return;
   ahead->Ask(sprite, size, grey);
+}
+
+void TextureCache::ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density) {
+  MakeTextKey(text, style, room, color, density);
+  if (heldBytes > budgetBytes / 10 * 6 || entries.contains(key)) return;
+  const bool wasPuttingOff = std::exchange(mayPutOff, false);
+  const uint64_t uploadsBefore = uploads;
+  Entry& entry = TextEntry(text, style, room, color, density);
+  mayPutOff = wasPuttingOff;
+  if (uploads != uploadsBefore) entry.isForeseen = true;
 }
 
 void TextureCache::TakeForeseen() {
@@ -129,23 +152,20 @@ void TextureCache::EndFrame(size_t budgetBytes) {
   for (const auto& [name, entry] : entries) total += Bytes(entry);
   heldBytes = total;
   if (total > budgetBytes || entries.size() > MostEntries) {
-    // The older half goes, so that the next clean-up is far off.
-    // Pictures rasterised ahead and not yet shown are kept while there are others to let go.
-    std::vector<uint64_t> ages;
+    // Those drawn longest ago go first, and pictures rasterised ahead and not yet shown last, until a quarter of the
+    // room is free, so that the next clean-up is far off.
+    std::vector<std::tuple<bool, uint64_t, const std::string*>> order;
     for (const auto& [name, entry] : entries) {
-      if (!entry.isForeseen) ages.push_back(entry.lastFrame);
+      if (entry.lastFrame != frame) order.emplace_back(entry.isForeseen, entry.lastFrame, &name);
     }
-    const bool sparesForeseen = ages.size() > entries.size() / 4;
-    if (!sparesForeseen) {
-      ages.clear();
-      for (const auto& [name, entry] : entries) ages.push_back(entry.lastFrame);
+    std::ranges::sort(order);
+    for (const auto& [isForeseen, lastFrame, name] : order) {
+      if (total <= budgetBytes / 4 * 3 && entries.size() <= MostEntries / 4 * 3) break;
+      const auto found = entries.find(*name);
+      total -= Bytes(found->second);
+      entries.erase(found);
     }
-    const auto middle = ages.begin() + std::ssize(ages) / 2;
-    std::ranges::nth_element(ages, middle);
-    std::erase_if(entries, [&](const auto& named) {
-      const Entry& entry = named.second;
-      return entry.lastFrame <= *middle && entry.lastFrame != frame && !(sparesForeseen && entry.isForeseen);
-    });
+    heldBytes = total;
   }
   ++frame;
   secondsRasterising = 0;

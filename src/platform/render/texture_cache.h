@@ -45,6 +45,8 @@ class TextureCache {
 
   // Has the picture rasterised on another thread, unless it is at hand or there is no room for it.
   void Foresee(Sprite sprite, PixelSize size, bool grey);
+  // Sets the text now, unless it is at hand or there is no room for it.
+  void ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   // Takes in what has been rasterised ahead, for a little while.
   void TakeForeseen();
 
@@ -62,7 +64,9 @@ class TextureCache {
   void MakeKey(std::string_view text, const Parts&... parts);
   // Gives the entry the bitmap that `make` returns, unless it has one or that can be put off.
   template <class Make>
-  const Entry& Fill(Entry& entry, Make make);
+  Entry& Fill(Entry& entry, Make make);
+  void MakeTextKey(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
+  Entry& TextEntry(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   void Upload(Entry& entry, const Bitmap& bitmap);
 
   SDL_Renderer& renderer;

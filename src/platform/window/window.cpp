@@ -119,6 +119,8 @@ void Window::Present() {
   SDL_RenderPresent(parts->renderer.get());
 }
 
+void Window::UseIdleTime(std::chrono::steady_clock::time_point until) { parts->painter.UseIdleTime(until); }
+
 void Window::SavePicture(const std::string& path) {
   parts->painter.DrawScene(Pace::Complete);
   const PixelSize size = DrawableSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class Window {
   bool IsMinimised() const { return isMinimised; }
 
   void Present();
+  // Prepares what may soon be shown, until shortly before `until`.
+  void UseIdleTime(std::chrono::steady_clock::time_point until);
   // Draws the scene whole, saves what the window shows as a PNG file, and presents it. Throws when it cannot be
   // written.
   void SavePicture(const std::string& path);
