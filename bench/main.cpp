@@ -145,7 +145,8 @@ size_t CountObjects(const Object& object) {
   return count;
 }
 
-void TenHours(benchmark::State& state) {
+// Pools grow to what play asks of them and then stay, so the count may grow in the first hours but not after the tenth.
+void TwentyHours(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
     const auto measure = [] {
@@ -155,11 +156,17 @@ void TenHours(benchmark::State& state) {
     const auto [bytes, objects] = measure();
     game.PlayOrdinarily(9 * Hour);
     const auto [laterBytes, laterObjects] = measure();
-    state.counters["objects"] = objects;
+    game.PlayOrdinarily(10 * Hour);
+    const double lastObjects = measure().second;
+    state.counters["objects_1h"] = objects;
+    state.counters["objects_10h"] = laterObjects;
+    state.counters["objects_20h"] = lastObjects;
     ExpectAtLeast("ordinary play in the driver, against real time", Hour * 1000 / firstHour, 500, "times");
     ExpectAtMost("growth of the heap from the first hour to the tenth", 100 * (laterBytes / bytes - 1), 5, "%");
     ExpectAtMost("growth of the object count from the first hour to the tenth", 100 * (laterObjects / objects - 1), 5,
                  "%");
+    ExpectAtMost("growth of the object count from the tenth hour to the twentieth",
+                 100 * (lastObjects / laterObjects - 1), 0, "%");
   }
 }
 
@@ -249,7 +256,7 @@ BENCHMARK(SlowestFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(FiftyBallsLand)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Tick)->Arg(10)->Arg(100)->Arg(300)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawBusyBoard)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TwentyHours)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(RealWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
