@@ -269,7 +269,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && argv[1] == std::string_view("--probe-window")) {
-    fmt::print("{}", WriteFigures(PlayCourseInWindow(drophop::ParseWindowSize(argv[2]))));
+    try {
+      fmt::print("{}", WriteFigures(PlayCourseInWindow(drophop::ParseWindowSize(argv[2]))));
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      return 1;
+    }
     return 0;
   }
   benchmark::Initialize(&argc, argv);

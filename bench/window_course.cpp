@@ -110,7 +110,7 @@ class Course {
 
   // A page in the way of what the course wants next is closed first; the tap itself is a tick.
   void Tap(std::string_view name) {
-    for (int attempt = 0; attempt < 4 && !driver->Screen().Find(name); ++attempt) {
+    for (int attempt = 0; attempt < 8 && !driver->Screen().Find(name); ++attempt) {
       UIManager::ins->CloseAllDialogUI();
       Run(1);
     }

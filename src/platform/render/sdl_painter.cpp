@@ -95,8 +95,8 @@ void SdlPainter::DrawScene(Pace pace) {
     placement.graphic->Draw(*this);
   }
   Issue();
-  std::swap(calls, drawn);
   if (likeWindow) {
+    std::swap(calls, drawn);
     textures.TakeForeseen();
     if (++framesSinceForesight >= ForesightFrames) Foresee();
   }
