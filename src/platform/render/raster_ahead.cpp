@@ -21,11 +21,11 @@ RasterAhead::~RasterAhead() {
   wake.notify_all();
 }
 
-void RasterAhead::Ask(Sprite sprite, PixelSize size, bool grey) {
+void RasterAhead::Ask(Sprite sprite, PixelSize size, bool grey, uint64_t forMask) {
   if (!Suits(sprite)) return;
   const std::scoped_lock lock(mutex);
-  if (!asked.emplace(&sprite.GetSource(), size.x, size.y, grey).second) return;
-  queued.push_back({sprite, size, grey, {}});
+  if (!asked.emplace(&sprite.GetSource(), size.x, size.y, grey, forMask).second) return;
+  queued.push_back({sprite, size, grey, forMask, {}});
   heldBytes += Bytes(size);
   wake.notify_one();
 }
@@ -37,7 +37,7 @@ std::optional<RasterAhead::Done> RasterAhead::TakeDone() {
   done.pop_front();
   heldBytes -= Bytes(picture.size);
   // From now on the cache holds it, for as long as it does.
-  asked.erase(Key{&picture.sprite.GetSource(), picture.size.x, picture.size.y, picture.grey});
+  asked.erase(Key{&picture.sprite.GetSource(), picture.size.x, picture.size.y, picture.grey, picture.forMask});
   return picture;
 }
 

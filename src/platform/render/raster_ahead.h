@@ -25,13 +25,14 @@ class RasterAhead {
 
   static bool Suits(Sprite sprite) { return sprite && !sprite.GetSource().svg.empty(); }
 
-  // Queues the picture, unless it is queued or done already.
-  void Ask(Sprite sprite, PixelSize size, bool grey);
+  // Queues the picture, unless it is queued or done already. `forMask` names the mask that is to cut it, or is 0.
+  void Ask(Sprite sprite, PixelSize size, bool grey, uint64_t forMask = 0);
   // A picture that is done, with what it was asked for, or nothing.
   struct Done {
     Sprite sprite;
     PixelSize size;
     bool grey;
+    uint64_t forMask;
     Bitmap bitmap;
   };
   std::optional<Done> TakeDone();
@@ -41,7 +42,7 @@ class RasterAhead {
   void Forget();
 
  private:
-  using Key = std::tuple<const Sprite::Source*, int, int, bool>;
+  using Key = std::tuple<const Sprite::Source*, int, int, bool, uint64_t>;
   void Work(const std::stop_token& stop);
 
   mutable std::mutex mutex;

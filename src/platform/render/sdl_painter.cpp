@@ -60,7 +60,9 @@ class Foresight final : public Painter {
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override {
     if (!text.empty()) texts.push_back({std::string(text), style, rect.Size(), color.WithAlpha(1), density});
   }
-  void DrawMasked(Sprite, const PaintMask&, const Rect&, Color) override {}
+  void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color) override {
+    if (sprite) textures.ForeseeMasked(sprite, mask, RasterSize(rect.Size()));
+  }
 
  private:
   PixelSize RasterSize(Vec2 size) const { return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster}); }

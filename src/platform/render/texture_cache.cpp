@@ -85,7 +85,7 @@ TextureCache::Entry& TextureCache::TextEntry(std::string_view text, const TextSt
 const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
   Entry& entry = Find({}, Source(sprite), size, mask.Id(), 'M');
   if (entry.texture && entry.revision == mask.Revision()) return entry;
-  if (!entry.texture) entry.cover = Rasterise(sprite, size);
+  if (entry.cover.IsEmpty()) entry.cover = Rasterise(sprite, size);
   Bitmap cut = entry.cover;
   for (int y = 0; y < size.y; ++y) {
     const int row = (size.y - 1 - y) * mask.Size().y / size.y;
@@ -99,14 +99,24 @@ const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMas
   return entry;
 }
 
+bool TextureCache::HasRoomAhead(PixelSize size) {
+  if (!ahead) ahead = std::make_unique<RasterAhead>();
+  // Room is left for what the frames show.
+  return heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 <= budgetBytes / 10 * 6;
+}
+
 void TextureCache::Foresee(Sprite sprite, PixelSize size, bool grey) {
   if (!RasterAhead::Suits(sprite)) return;
   MakeKey({}, Source(sprite), size, grey, 'S');
-  if (entries.contains(key)) return;
-  if (!ahead) ahead = std::make_unique<RasterAhead>();
-  // Room is left for what the frames show.
-  if (heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 > budgetBytes / 10 * 6) return;
-  ahead->Ask(sprite, size, grey);
+  if (!entries.contains(key) && HasRoomAhead(size)) ahead->Ask(sprite, size, grey);
+}
+
+void TextureCache::ForeseeMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
+  if (!RasterAhead::Suits(sprite)) return;
+  MakeKey({}, Source(sprite), size, mask.Id(), 'M');
+  const Identity id = mask.Id();
+  if (!entries.contains(key) && HasRoomAhead(size))
+    ahead->Ask(sprite, size, false, uint64_t{id.slot} << 32 | id.generation);
 }
 
 void TextureCache::ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density) {
@@ -126,6 +136,13 @@ void TextureCache::TakeForeseen() {
     std::optional<RasterAhead::Done> done = ahead->TakeDone();
     if (!done) return;
     if (done->bitmap.IsEmpty()) continue;
+    if (done->forMask != 0) {
+      // What the mask cuts out of it is left to the frame that shows it.
+      const Identity mask{static_cast<uint32_t>(done->forMask >> 32), static_cast<uint32_t>(done->forMask)};
+      Entry& entry = Find({}, Source(done->sprite), done->size, mask, 'M');
+      if (entry.cover.IsEmpty()) entry.cover = std::move(done->bitmap);
+      continue;
+    }
     Entry& entry = Find({}, Source(done->sprite), done->size, done->grey, 'S');
     if (entry.texture) continue;
     Upload(entry, done->bitmap);

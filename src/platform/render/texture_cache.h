@@ -45,6 +45,7 @@ class TextureCache {
 
   // Has the picture rasterised on another thread, unless it is at hand or there is no room for it.
   void Foresee(Sprite sprite, PixelSize size, bool grey);
+  void ForeseeMasked(Sprite sprite, const PaintMask& mask, PixelSize size);
   // Sets the text now, unless it is at hand or there is no room for it.
   void ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   // Takes in what has been rasterised ahead, for a little while.
@@ -65,6 +66,7 @@ class TextureCache {
   // Gives the entry the bitmap that `make` returns, unless it has one or that can be put off.
   template <class Make>
   Entry& Fill(Entry& entry, Make make);
+  bool HasRoomAhead(PixelSize size);
   void MakeTextKey(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   Entry& TextEntry(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   void Upload(Entry& entry, const Bitmap& bitmap);
