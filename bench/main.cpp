@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <map>
+#include <thread>
 
 #include "bare_drawing.h"
 #include "bare_physics.h"
@@ -16,7 +19,10 @@
 #include "board/view/main_game_view.h"
 #include "goals.h"
 #include "platform/core/log.h"
+#include "platform/render/offscreen.h"
+#include "platform/window/window.h"
 #include "ui/ui_manager.h"
+#include "window_course.h"
 
 namespace drophop::bench {
 namespace {
@@ -60,27 +66,44 @@ void Tick(benchmark::State& state) {
   }
 }
 
+// The window draws again only what changed, so the game goes on between the pictures, as it does there.
 void DrawBusyBoard(benchmark::State& state) {
   BenchGame game;
   WarmUp(game, 50);
   UIManager::ins->CloseAllDialogUI();
   game.driver->Wait(0.4);
-  game.driver->Draw();
+  Offscreen window(BenchGame::ScreenSize, true);
+  window.Draw(Pace::Complete);
   BareDrawing bare;
   state.counters["sprites"] = static_cast<double>(bare.Count());
+  double redrawn = 0;
   const double ratio = Compare(
-      state, [] {}, [&] { game.driver->Draw(); }, [&] { bare.Draw(); });
+      state,
+      [&] {
+        game.TopUpBalls(50);
+        game.Tick();
+      },
+      [&] { window.Draw(Pace::Complete); }, [&] { bare.Draw(); });
+  redrawn += window.RedrawnShare();
+  state.counters["redrawn_share"] = redrawn;
+  state.counters["drawn_over"] = static_cast<double>(window.DrawnOver());
   ExpectAtMost("drawing the busy board, against SDL alone", ratio, 2, "times");
+  ExpectAtMost("drawing the busy board", state.counters["floor_us"] * ratio / 1000, 8, "ms");
 }
 
-// The slowest of the frames, each a tick and a picture, in the next seconds.
-double SlowestFrame(BenchGame& game, double seconds) {
+// The slowest of the frames, each a tick and a picture drawn as the window draws it, in the next seconds, at the pace
+// of the window, which leaves time between frames for what is rasterised ahead.
+double SlowestFrame(BenchGame& game, Offscreen& window, double seconds) {
   double slowest = 0;
+  auto due = std::chrono::steady_clock::now();
   for (int64_t left = Time::TicksFor(seconds); left > 0; --left) {
     slowest = std::max(slowest, Milliseconds([&] {
                          game.Tick();
-                         game.driver->Draw(Pace::Smooth);
+                         window.Draw(Pace::Smooth);
                        }));
+    due += std::chrono::microseconds(1'000'000 / TicksPerSecond);
+    window.UseIdleTime(due);
+    std::this_thread::sleep_until(due);
   }
   return slowest;
 }
@@ -88,17 +111,18 @@ double SlowestFrame(BenchGame& game, double seconds) {
 void SlowestFrames(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
-    while (!UIManager::ins->IsLoadingClosed()) SlowestFrame(game, Time::Delta);
-    SlowestFrame(game, 1);
+    Offscreen window(BenchGame::ScreenSize, true);
+    while (!UIManager::ins->IsLoadingClosed()) SlowestFrame(game, window, Time::Delta);
+    SlowestFrame(game, window, 1);
     double slowest = 0;
     for (const char* button : {"btnMore", "btnSettings", "btnPrivacyPolicy", "btnBall", "btnRewardList", "btnRedeem"}) {
       if (!game.driver->Screen().Find(button)) {
         UIManager::ins->CloseAllDialogUI();
-        SlowestFrame(game, 0.5);
+        SlowestFrame(game, window, 0.5);
       }
       if (!game.driver->Screen().Find(button)) continue;
       game.driver->Tap(button);
-      slowest = std::max<double>(slowest, state.counters[button] = SlowestFrame(game, 0.6));
+      slowest = std::max<double>(slowest, state.counters[button] = SlowestFrame(game, window, 0.6));
     }
     ExpectAtMost("the slowest frame when a page first opens", slowest, 16, "ms");
   }
@@ -107,10 +131,11 @@ void SlowestFrames(benchmark::State& state) {
 void FiftyBallsLand(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
+    Offscreen window(BenchGame::ScreenSize, true);
     game.PassLoadingScreen();
-    SlowestFrame(game, 1);
+    SlowestFrame(game, window, 1);
     BallManager::ins->DropBall(50, BallType::Green);
-    ExpectAtMost("the slowest frame while 50 balls land", SlowestFrame(game, 9), 16, "ms");
+    ExpectAtMost("the slowest frame while 50 balls land", SlowestFrame(game, window, 9), 16, "ms");
   }
 }
 
@@ -120,7 +145,8 @@ size_t CountObjects(const Object& object) {
   return count;
 }
 
-void TenHours(benchmark::State& state) {
+// Pools grow to what play asks of them and then stay, so the count may grow in the first hours but not after the tenth.
+void TwentyHours(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
     const auto measure = [] {
@@ -130,11 +156,17 @@ void TenHours(benchmark::State& state) {
     const auto [bytes, objects] = measure();
     game.PlayOrdinarily(9 * Hour);
     const auto [laterBytes, laterObjects] = measure();
-    state.counters["objects"] = objects;
+    game.PlayOrdinarily(10 * Hour);
+    const double lastObjects = measure().second;
+    state.counters["objects_1h"] = objects;
+    state.counters["objects_10h"] = laterObjects;
+    state.counters["objects_20h"] = lastObjects;
     ExpectAtLeast("ordinary play in the driver, against real time", Hour * 1000 / firstHour, 500, "times");
     ExpectAtMost("growth of the heap from the first hour to the tenth", 100 * (laterBytes / bytes - 1), 5, "%");
     ExpectAtMost("growth of the object count from the first hour to the tenth", 100 * (laterObjects / objects - 1), 5,
                  "%");
+    ExpectAtMost("growth of the object count from the tenth hour to the twentieth",
+                 100 * (lastObjects / laterObjects - 1), 0, "%");
   }
 }
 
@@ -174,6 +206,49 @@ void PeakMemory(benchmark::State& state) {
   }
 }
 
+// The course through the screens in a real window, once for each renderer and size, each in a process of its own.
+void RealWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!getenv("DISPLAY")) {
+      fmt::print("No display, so no real window: run this under xvfb-run, as scripts/bench does.\n");
+      return;
+    }
+    for (const char* size : {"540x960", "1080x1920"}) {
+      const bool isSmall = size == std::string_view("540x960");
+      for (const char* renderer : {"software", "opengl"}) {
+        const std::string command =
+            fmt::format("SDL_RENDER_DRIVER={} /proc/{}/exe --probe-window {}", renderer, getpid(), size);
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+          std::array<char, 4096> chunk{};
+          while (fgets(chunk.data(), chunk.size(), pipe)) output += chunk.data();
+          if (pclose(pipe) != 0) output.clear();
+        }
+        const CourseFigures figures = ReadFigures(output);
+        const std::string where = fmt::format("{} {}", figures.renderer.empty() ? renderer : figures.renderer, size);
+        if (figures.scenes.empty()) {
+          fmt::print("The course in the window failed: {}\n", where);
+          ExpectAtLeast(fmt::format("pictures a second in the window, {}", where), 0, isSmall ? 58 : 30, "");
+          continue;
+        }
+        fmt::print("In the window, {} (a bare picture takes {:.2f} ms):\n", where, figures.barePicture);
+        for (const SceneFigures& scene : figures.scenes) {
+          fmt::print("  {:<28} at least {:>3.0f} pictures a second, gaps up to {:>6.1f} ms\n", scene.scene,
+                     scene.fewestPerSecond, scene.longestGap);
+        }
+        const auto fewest = std::ranges::min_element(figures.scenes, {}, &SceneFigures::fewestPerSecond);
+        const auto longest = std::ranges::max_element(figures.scenes, {}, &SceneFigures::longestGap);
+        ExpectAtLeast(fmt::format("pictures a second in the window, {}, fewest: {}", where, fewest->scene),
+                      fewest->fewestPerSecond, isSmall ? 58 : 30, "");
+        if (isSmall) {
+          ExpectAtMost(fmt::format("the longest gap, {}: {}", where, longest->scene), longest->longestGap, 34, "ms");
+        }
+        ExpectAtMost(fmt::format("a bare picture in the window, {}", where), figures.barePicture, 1000.0 / 60, "ms");
+      }
+    }
+  }
+}
+
 // The probes come first: a child inherits the peak memory of its parent.
 BENCHMARK(Launch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -181,7 +256,8 @@ BENCHMARK(SlowestFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(FiftyBallsLand)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Tick)->Arg(10)->Arg(100)->Arg(300)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawBusyBoard)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TwentyHours)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RealWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace drophop::bench
@@ -190,6 +266,15 @@ int main(int argc, char** argv) {
   using namespace drophop::bench;
   if (argc == 2 && Probes.contains(argv[1])) {
     Probes.at(argv[1])();
+    return 0;
+  }
+  if (argc == 3 && argv[1] == std::string_view("--probe-window")) {
+    try {
+      fmt::print("{}", WriteFigures(PlayCourseInWindow(drophop::ParseWindowSize(argv[2]))));
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      return 1;
+    }
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -6,10 +6,11 @@ game_packages=(
   g++ cmake ninja-build ccache pkg-config mold ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libre2-dev libfmt-dev libglm-dev libcli11-dev
-  fonts-league-spartan fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
+  fonts-league-spartan fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji libgl1-mesa-dri
 )
-bench_packages=(libbenchmark-dev)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool desktop-file-utils)
+bench_packages=(libbenchmark-dev xvfb xauth libgl1-mesa-dri)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool libgl1-mesa-dri python3
+  desktop-file-utils)
 
 # Progress goes to standard error, which leaves standard output to the program that a script starts.
 step() { echo "==> $*" >&2; }

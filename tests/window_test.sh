@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on the current X display, resizes its window, takes the welcome gift with a real click, hides the
-# window, and ends the game in order. Also checks that a start that cannot work fails with one line.
+# window, and ends the game in order. Also checks that a start that cannot work fails with one line, and that the
+# software renderer and OpenGL draw the same scenes alike in a real window.
 #   window_test.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 
@@ -58,3 +59,35 @@ timeout 15 tail --pid="$game" --sleep-interval=0.1 -f /dev/null || fail "the gam
 wait "$game" || fail "the game quit with status $?"
 ! grep -q '^exception:' "$scratch/log" || fail "the game logged an exception"
 [[ $(saved Money) =~ \"value\":1[67][0-9][0-9] ]] || fail "the gift was not saved: $(saved Money)"
+
+# The same scenes on each renderer: the board, the prize wheel with its turned pictures, and a scratch card with a band
+# of its foil scratched away. Either renderer falling back to the other is a failure too.
+scenes='set player MainGameGuideProgress 1
+set player isGetFirstBigGift 1
+set plain IsShowCardEnter 1
+launch
+wait 3
+shot DIR/board.png
+tap mainGameUI/btnRedeem
+wait 2
+shot DIR/redeem.png
+tap redeemUI/btnClose
+wait 2
+tap scratchCardManager/enterBtn
+wait 2
+drag 150 400 400 420 0.5
+wait 0.5
+shot DIR/card.png
+quit'
+for renderer in software opengl; do
+  mkdir -p "$scratch/$renderer"
+  sed "s#DIR#$scratch/$renderer#" <<<"$scenes" |
+    SDL_RENDER_DRIVER=$renderer timeout 60 "$programs/drophop-drive" --window --profile "$scratch/$renderer-profile" \
+      --seed 1 --now 2027-01-05T10:00:00Z >"$scratch/answers" 2>"$scratch/log" || fail "the scenes failed on $renderer"
+  ! grep -q '"ok":false' "$scratch/answers" || fail "on $renderer: $(grep '"ok":false' "$scratch/answers")"
+  ! grep -q 'falling back' "$scratch/log" || fail "$renderer could not draw in the window"
+done
+for scene in board redeem card; do
+  "$(dirname "$0")/support/compare_pictures.py" "$scratch/software/$scene.png" "$scratch/opengl/$scene.png" 0.005 \
+    >/dev/null || fail "the renderers draw the $scene differently"
+done

@@ -39,6 +39,7 @@ void Play(Device& device, uint64_t seed, std::optional<PixelSize> size) {
     due = std::max(due, now - TickLength * (MostTicksPerPicture - 1));
     for (; due <= now; due += TickLength) game.Tick();
     window.Present();
+    window.UseIdleTime(due);
     std::this_thread::sleep_until(due);
   }
   game.Quit();

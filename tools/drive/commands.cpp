@@ -175,7 +175,7 @@ const std::map<std::string, void (*)(Call&)> Commands{
     {"clock", [](Call& call) { call.driver.device.clock.Move(call.arguments.Number()); }},
     {"network", [](Call& call) { call.driver.device.network.SetReachable(call.arguments.Switch()); }},
     {"adverts", SetAdverts},
-    {"shot", [](Call& call) { call.driver.Draw().SavePng(call.arguments.Rest()); }},
+    {"shot", [](Call& call) { call.driver.SaveShot(call.arguments.Rest()); }},
     {"monkey", [](Call& call) { call.driver.Monkey(call.arguments.Duration()); }},
 };
 

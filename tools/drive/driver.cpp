@@ -127,6 +127,14 @@ const Offscreen& Driver::Draw(Pace pace) {
   return *offscreen;
 }
 
+void Driver::SaveShot(const std::string& path) {
+  if (!options.inWindow) return Draw().SavePng(path);
+  Game();
+  if (!window) window = std::make_unique<Window>(device.settings.application.productName, options.size);
+  window->HandleEvents(false);
+  window->SavePicture(path);
+}
+
 RunningGame& Driver::Game() const {
   if (!game) throw std::runtime_error("the game is not running");
   return *game;

@@ -6,6 +6,7 @@
 #include "drive/screen_reader.h"
 #include "platform/core/random.h"
 #include "platform/render/offscreen.h"
+#include "platform/window/window.h"
 
 namespace drophop {
 
@@ -19,6 +20,8 @@ class Driver {
     // Seconds since 1970-01-01 00:00 UTC.
     int64_t start = 0;
     PixelSize size{540, 960};
+    // Shots are then drawn in a real window, by the renderer that the game would choose.
+    bool inWindow = false;
   };
 
   explicit Driver(const Options& options);
@@ -49,6 +52,8 @@ class Driver {
   // Throws when nothing in sight has that name.
   ScreenItem Locate(std::string_view name) const;
   const Offscreen& Draw(Pace pace = Pace::Complete);
+  // A PNG of the screen; throws when the file cannot be written.
+  void SaveShot(const std::string& path);
 
   Device device;
 
@@ -64,6 +69,7 @@ class Driver {
   RandomStream whim;
   std::unique_ptr<RunningGame> game;
   std::unique_ptr<Offscreen> offscreen;
+  std::unique_ptr<Window> window;
 };
 
 }  // namespace drophop

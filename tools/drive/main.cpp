@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   flags.add_option("--seed", options.seed, "The seed of the game's random numbers");
   flags.add_option("--now", now, "Where the simulated clock starts, like 2027-01-05T10:00:00Z (default: now)");
   flags.add_option("--size", size, "The screen's size, as WIDTHxHEIGHT (default: 540x960)");
+  flags.add_flag("--window", options.inWindow, "Draw the shots in a real window, as the game does");
 
   return RunProgram(flags, argc, argv, [&] {
     options.start = now.empty() ? std::time(nullptr) : ParseInstant(now);

@@ -17,17 +17,17 @@ T* Made(T* thing) {
 }  // namespace
 
 struct Offscreen::Parts {
-  explicit Parts(PixelSize size)
+  Parts(PixelSize size, bool likeWindow)
       : surface(Made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888))),
         renderer(Made(SDL_CreateSoftwareRenderer(surface.get()))),
-        painter(*renderer) {}
+        painter(*renderer, likeWindow) {}
 
   SdlPointer<SDL_Surface> surface;
   SdlPointer<SDL_Renderer> renderer;
   SdlPainter painter;
 };
 
-Offscreen::Offscreen(PixelSize size) : parts(std::make_unique<Parts>(size)) {}
+Offscreen::Offscreen(PixelSize size, bool likeWindow) : parts(std::make_unique<Parts>(size, likeWindow)) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -35,6 +35,12 @@ void Offscreen::Draw(Pace pace) {
   parts->painter.DrawScene(pace);
   SDL_RenderFlush(parts->renderer.get());
 }
+
+void Offscreen::UseIdleTime(std::chrono::steady_clock::time_point until) { parts->painter.UseIdleTime(until); }
+
+float Offscreen::RedrawnShare() const { return parts->painter.RedrawnShare(); }
+
+size_t Offscreen::DrawnOver() const { return parts->painter.DrawnOver(); }
 
 Color Offscreen::PixelAt(PixelSize point) const {
   const SDL_Surface& surface = *parts->surface;

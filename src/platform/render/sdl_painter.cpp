@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <glm/vector_relational.hpp>
 
+#include "platform/core/error.h"
 #include "platform/render/fonts.h"
 #include "platform/ui/display.h"
 #include "platform/ui/graphic.h"
@@ -18,6 +20,14 @@ constexpr float Invisible = 0.5f / 255;
 constexpr int LargestRaster = 4096;
 // The texture cache may hold this many screens' worth of pixels.
 constexpr size_t CachedScreens = 14;
+// And with the pictures of the hidden pages rasterised ahead.
+constexpr size_t CachedScreensAhead = 28;
+// The calls at the back that have been worth keeping drawn for this many frames join those that are.
+constexpr int SteadyFrames = 20;
+// A text is set in idle time only this long before the next frame is due, at the least.
+constexpr std::chrono::steady_clock::duration IdleMargin = std::chrono::milliseconds(3);
+// How often the hidden part of the scene is looked over for pictures to rasterise ahead.
+constexpr int ForesightFrames = 30;
 // An object that is scaled up further than this is rasterised at twice the size; a pulse stays below it.
 constexpr float LargestMagnification = 1.4f;
 
@@ -34,20 +44,48 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// Asks for the pictures that a graphic would draw, at the size at which it would draw them.
+class Foresight final : public Painter {
+ public:
+  Foresight(TextureCache& textures, float density, std::vector<SdlPainter::ForeseenText>& texts)
+      : textures(textures), density(density), texts(texts) {}
+
+  void DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) override {
+    if (sprite)
+      textures.Foresee(sprite, RasterSize(sprite.GetSource().border > 0 ? sprite.Size() : rect.Size()), look.grey);
+  }
+  void DrawParticle(Sprite sprite, Vec2 size, const Affine&, const SpriteLook&) override {
+    if (sprite) textures.Foresee(sprite, RasterSize(size), false);
+  }
+  void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override {
+    if (!text.empty()) texts.push_back({std::string(text), style, rect.Size(), color.WithAlpha(1), density});
+  }
+  void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color) override {
+    if (sprite) textures.ForeseeMasked(sprite, mask, RasterSize(rect.Size()));
+  }
+
+ private:
+  PixelSize RasterSize(Vec2 size) const { return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster}); }
+
+  TextureCache& textures;
+  float density;
+  std::vector<SdlPainter::ForeseenText>& texts;
+};
+
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer)
-    : renderer(renderer), isSoftware(IsSoftware(renderer)), textures(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer& renderer, bool likeWindow)
+    : renderer(renderer), isSoftware(IsSoftware(renderer)), likeWindow(likeWindow), textures(renderer) {}
 
 void SdlPainter::DrawScene(Pace pace) {
   if (std::exchange(canvasScale, Display::Scale()) != Display::Scale()) {
     textures.Clear();
     Fonts::Get().DropGlyphs();
   }
-  const Pixel bars = Pixel::From(Bars);
-  SDL_RenderSetClipRect(&renderer, nullptr);
-  SDL_SetRenderDrawColor(&renderer, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(&renderer);
+  PixelSize output;
+  SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
+  calls.Clear();
+  calls.SetClip({0, 0, output.x, output.y});
   clip = {};
 
   PlaceScene(placements);
@@ -58,7 +96,100 @@ void SdlPainter::DrawScene(Pace pace) {
     Begin(placement);
     placement.graphic->Draw(*this);
   }
-  textures.EndFrame(static_cast<size_t>(Display::Size().x * Display::Size().y) * 4 * CachedScreens);
+  Issue();
+  if (likeWindow) {
+    std::swap(calls, drawn);
+    textures.TakeForeseen();
+    if (++framesSinceForesight >= ForesightFrames) Foresee();
+  }
+  textures.EndFrame(static_cast<size_t>(Display::Size().x * Display::Size().y) * 4 *
+                    (likeWindow ? CachedScreensAhead : CachedScreens));
+}
+
+void SdlPainter::Foresee() {
+  framesSinceForesight = 0;
+  PlaceEverything(foreseen);
+  texts.clear();
+  for (const Placement& placement : foreseen) {
+    if (!placement.graphic) continue;
+    Foresight foresight(textures, placement.unit * canvasScale, texts);
+    placement.graphic->Draw(foresight);
+  }
+  std::ranges::reverse(texts);
+}
+
+void SdlPainter::UseIdleTime(std::chrono::steady_clock::time_point until) {
+  // Texts need the fonts, so they are set here, one at a time while there is time.
+  while (!texts.empty() && std::chrono::steady_clock::now() + IdleMargin < until) {
+    const ForeseenText& text = texts.back();
+    textures.ForeseeText(text.text, text.style, text.room, text.color, text.density);
+    texts.pop_back();
+  }
+}
+
+void SdlPainter::Issue() {
+  const Pixel bars = Pixel::From(Bars);
+  PixelSize output;
+  SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
+  const auto clear = [&](const SDL_Rect* area) {
+    SDL_RenderSetClipRect(&renderer, area);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, bars.r, bars.g, bars.b, 255);
+    SDL_RenderFillRect(&renderer, area);
+  };
+  if (!likeWindow) {
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(&renderer);
+    return calls.Issue(renderer);
+  }
+
+  // The calls at the back that mostly stay the same are kept drawn in `still`, which is mended only where one of them
+  // changes; the others are drawn over it every frame.
+  const size_t shared = calls.CommonStart(drawn);
+  PixelSize stillSize{0, 0};
+  if (still) SDL_QueryTexture(still.get(), nullptr, nullptr, &stillSize.x, &stillSize.y);
+  if (stillSize != output) {
+    // Without alpha of its own, SDL's software renderer blends into it by its quicker paths.
+    still.reset(SDL_CreateTexture(&renderer, isSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+    if (!still) throw FatalError(fmt::format("cannot make a texture to draw on: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(still.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(&renderer, still.get());
+    clear(nullptr);
+    stillCalls = calls.Start(0);
+    stillCount = 0;
+    steadyFrames = 0;
+  }
+  SDL_SetRenderTarget(&renderer, still.get());
+  float redrawn = 0;
+  if (shared < stillCount) {
+    for (const SDL_Rect& area : calls.Changes(stillCalls, output, stillCount)) {
+      clear(&area);
+      calls.Issue(renderer, area, stillCount);
+      redrawn += static_cast<float>(area.w * area.h);
+    }
+    stillCount = std::min(stillCount, calls.Count());
+    stillCalls = calls.Start(stillCount);
+  }
+  // More calls join those kept drawn once it has paid for a while to keep them.
+  if (const size_t best = calls.BestBack(drawn); best > stillCount) {
+    steady = steadyFrames++ == 0 ? best : std::min(steady, best);
+    if (steadyFrames >= SteadyFrames) {
+      calls.Issue(renderer, stillCount, steady);
+      stillCount = steady;
+      stillCalls = calls.Start(stillCount);
+      steadyFrames = 0;
+    }
+  } else {
+    steadyFrames = 0;
+  }
+  SDL_SetRenderTarget(&renderer, nullptr);
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  SDL_RenderCopy(&renderer, still.get(), nullptr, nullptr);
+  calls.Issue(renderer, stillCount);
+  redrawnShare = redrawn / static_cast<float>(output.x * output.y);
+  drawnOver = calls.Count() - stillCount;
 }
 
 void SdlPainter::Begin(const Placement& placement) {
@@ -71,8 +202,7 @@ void SdlPainter::Begin(const Placement& placement) {
   for (int doublings = 0; doublings < 2 && drawn > density * LargestMagnification; ++doublings) density *= 2;
 
   if (std::exchange(clip, placement.clip) == placement.clip) return;
-  const SDL_Rect pixels = Rounded(canvasToWindow.Bounds(clip));
-  SDL_RenderSetClipRect(&renderer, &pixels);
+  calls.SetClip(Rounded(canvasToWindow.Bounds(clip)));
 }
 
 bool SdlPainter::IsOutOfSight(const Rect& rect) const {
@@ -126,9 +256,7 @@ void SdlPainter::DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& re
 void SdlPainter::FillRect(const Rect& rect, const SpriteLook& look) {
   const Pixel color = Pixel::From(Shaded(look.color));
   const SDL_Rect pixels = Rounded(toWindow.Bounds(rect));
-  SDL_SetRenderDrawBlendMode(&renderer, look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(&renderer, &pixels);
+  calls.AddFill(pixels, color, look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::DrawSliced(Sprite sprite, const Rect& rect, const SpriteLook& look) {
@@ -164,8 +292,7 @@ void SdlPainter::DrawSweep(const TextureCache::Entry& entry, const Rect& rect, c
   for (float turn = 0; turn < look.sweep; turn += Eighth) {
     fan.insert(fan.end(), {vertex({0.5f, 0.5f}), onEdge(turn), onEdge(std::min(turn + Eighth, look.sweep))});
   }
-  SDL_SetTextureBlendMode(entry.texture.get(), look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(&renderer, entry.texture.get(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  calls.AddTriangles(entry.texture.get(), entry.picture, fan, look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const Rect& rect, const Affine& map,
@@ -176,14 +303,9 @@ void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const 
   Vec2 size = rect.Size() * Vec2{glm::length(map.xAxis), glm::length(map.yAxis)};
   if (source.w <= 0 || source.h <= 0 || size.x < 0.5f || size.y < 0.5f) return;
 
-  SDL_Texture* texture = entry.texture.get();
   const Pixel color = Pixel::From(Shaded(look.color));
   const bool covers = entry.isOpaque && color.a == 255 && IsUpright(map);
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_SetTextureBlendMode(texture, look.additive ? SDL_BLENDMODE_ADD
-                                   : covers      ? SDL_BLENDMODE_NONE
-                                                 : SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode blend = look.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 
   // A picture at its own size lands on whole pixels, where it is sharp and quickest to draw.
   const Vec2 sourceSize(source.w, source.h);
@@ -198,14 +320,16 @@ void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const 
   }
   if (area.IsEmpty()) return;
 
-  const SDL_FRect target{area.min.x, area.min.y, area.Size().x, area.Size().y};
-  if (IsUpright(map)) {
-    SDL_RenderCopyF(&renderer, texture, &source, &target);
-  } else {
+  DrawList::Copy copy{.texture = entry.texture.get(),
+                      .picture = entry.picture,
+                      .source = source,
+                      .target = {area.min.x, area.min.y, area.Size().x, area.Size().y}};
+  if (!IsUpright(map)) {
+    copy.angle = Degrees(std::atan2(map.xAxis.y, map.xAxis.x));
     // The window's y runs down, so a map that does not mirror has a negative determinant.
-    SDL_RenderCopyExF(&renderer, texture, &source, &target, Degrees(std::atan2(map.xAxis.y, map.xAxis.x)), nullptr,
-                      map.Determinant() > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    copy.flip = map.Determinant() > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
   }
+  calls.Add(copy, color, blend);
 }
 
 }  // namespace drophop

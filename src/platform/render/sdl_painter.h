@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <string>
+
+#include "platform/render/draw_list.h"
 #include "platform/render/pace.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture_cache.h"
@@ -10,12 +14,33 @@ namespace drophop {
 // Draws the current scene with an SDL renderer. It only reads the scene.
 class SdlPainter final : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer& renderer);
+  // `likeWindow`, it keeps what lies at the back and stays the same drawn in a texture of its own, mends that only
+  // where it changes, and draws the rest over it; and it has the pictures of hidden objects rasterised ahead, on
+  // another thread. Otherwise it draws every frame whole, with only what it shows.
+  SdlPainter(SDL_Renderer& renderer, bool likeWindow);
   ~SdlPainter() override = default;
 
   void DrawScene(Pace pace);
   // For when the renderer has lost its textures.
-  void DropTextures() { textures.Clear(); }
+  void DropTextures() {
+    textures.Clear();
+    still.reset();
+  }
+  // Sets the texts of hidden objects ahead, until shortly before `until`.
+  void UseIdleTime(std::chrono::steady_clock::time_point until);
+
+  struct ForeseenText {
+    std::string text;
+    TextStyle style;
+    Vec2 room;
+    Color color;
+    float density;
+  };
+
+  // The share of the window that the last frame drew again behind what moves, from 0 to 1.
+  float RedrawnShare() const { return redrawnShare; }
+  // How many calls the last frame drew over what is kept drawn.
+  size_t DrawnOver() const { return drawnOver; }
 
  private:
   void DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) override;
@@ -23,6 +48,8 @@ class SdlPainter final : public Painter {
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override;
   void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color color) override;
 
+  void Issue();
+  void Foresee();
   void Begin(const Placement& placement);
   bool IsOutOfSight(const Rect& rect) const;
   PixelSize RasterSize(Vec2 size) const;
@@ -37,8 +64,24 @@ class SdlPainter final : public Painter {
 
   SDL_Renderer& renderer;
   bool isSoftware;
+  bool likeWindow;
   TextureCache textures;
+  // This frame's calls, and the last frame's.
+  DrawList calls, drawn;
+  SdlPointer<SDL_Texture> still;
+  // What `still` shows: the first `stillCount` calls.
+  DrawList stillCalls;
+  size_t stillCount = 0;
+  // For how many frames more calls than those have stayed the same, and how many at least.
+  int steadyFrames = 0;
+  size_t steady = 0;
+  float redrawnShare = 1;
+  size_t drawnOver = 0;
   std::vector<Placement> placements;
+  std::vector<Placement> foreseen;
+  // Still to be set, the last first.
+  std::vector<ForeseenText> texts;
+  int framesSinceForesight = 0;
   float canvasScale = 0;
 
   // Of the graphic that is being drawn.

@@ -24,16 +24,21 @@ Bitmap Rasterise(Sprite sprite, PixelSize size) {
 }  // namespace
 
 template <class... Parts>
-TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... parts) {
+void TextureCache::MakeKey(std::string_view text, const Parts&... parts) {
   key = text;
   (key.append(reinterpret_cast<const char*>(&parts), sizeof parts), ...);
+}
+
+template <class... Parts>
+TextureCache::Entry& TextureCache::Find(std::string_view text, const Parts&... parts) {
+  MakeKey(text, parts...);
   Entry& entry = entries[key];
   entry.lastFrame = frame;
   return entry;
 }
 
 template <class Make>
-const TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
+TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
   if (entry.texture || (mayPutOff && secondsRasterising > RasterSecondsPerFrame)) return entry;
   const auto start = std::chrono::steady_clock::now();
   Upload(entry, make());
@@ -42,7 +47,9 @@ const TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
 }
 
 const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size, bool grey) {
-  return Fill(Find({}, Source(sprite), size, grey, 'S'), [&] {
+  Entry& entry = Find({}, Source(sprite), size, grey, 'S');
+  entry.isForeseen = false;
+  return Fill(entry, [&] {
     Bitmap bitmap = Rasterise(sprite, size);
     if (grey) bitmap.TurnGrey();
     return bitmap;
@@ -51,9 +58,21 @@ const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size
 
 const TextureCache::Entry& TextureCache::ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color,
                                                  float density) {
-  Entry& entry =
-      Find(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing,
-           style.wrap, style.shrinkToFit, style.ellipsis, style.richText, room, Pixel::From(color), density, 'T');
+  Entry& entry = TextEntry(text, style, room, color, density);
+  entry.isForeseen = false;
+  return entry;
+}
+
+void TextureCache::MakeTextKey(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density) {
+  MakeKey(text, style.size, style.weight, style.align, style.outline, style.outlineColor, style.lineSpacing, style.wrap,
+          style.shrinkToFit, style.ellipsis, style.richText, room, Pixel::From(color), density, 'T');
+}
+
+TextureCache::Entry& TextureCache::TextEntry(std::string_view text, const TextStyle& style, Vec2 room, Color color,
+                                             float density) {
+  MakeTextKey(text, style, room, color, density);
+  Entry& entry = entries[key];
+  entry.lastFrame = frame;
   return Fill(entry, [&] {
     const TextLayout layout = LayOutText(text, style, room);
     TextRaster raster = RasteriseText(layout, style, color, density);
@@ -66,7 +85,7 @@ const TextureCache::Entry& TextureCache::ForText(std::string_view text, const Te
 const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
   Entry& entry = Find({}, Source(sprite), size, mask.Id(), 'M');
   if (entry.texture && entry.revision == mask.Revision()) return entry;
-  if (!entry.texture) entry.cover = Rasterise(sprite, size);
+  if (entry.cover.IsEmpty()) entry.cover = Rasterise(sprite, size);
   Bitmap cut = entry.cover;
   for (int y = 0; y < size.y; ++y) {
     const int row = (size.y - 1 - y) * mask.Size().y / size.y;
@@ -80,6 +99,57 @@ const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMas
   return entry;
 }
 
+bool TextureCache::HasRoomAhead(PixelSize size) {
+  if (!ahead) ahead = std::make_unique<RasterAhead>();
+  // Room is left for what the frames show.
+  return heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 <= budgetBytes / 10 * 6;
+}
+
+void TextureCache::Foresee(Sprite sprite, PixelSize size, bool grey) {
+  if (!RasterAhead::Suits(sprite)) return;
+  MakeKey({}, Source(sprite), size, grey, 'S');
+  if (!entries.contains(key) && HasRoomAhead(size)) ahead->Ask(sprite, size, grey);
+}
+
+void TextureCache::ForeseeMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
+  if (!RasterAhead::Suits(sprite)) return;
+  MakeKey({}, Source(sprite), size, mask.Id(), 'M');
+  const Identity id = mask.Id();
+  if (!entries.contains(key) && HasRoomAhead(size))
+    ahead->Ask(sprite, size, false, uint64_t{id.slot} << 32 | id.generation);
+}
+
+void TextureCache::ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density) {
+  MakeTextKey(text, style, room, color, density);
+  if (heldBytes > budgetBytes / 10 * 6 || entries.contains(key)) return;
+  const bool wasPuttingOff = std::exchange(mayPutOff, false);
+  const uint64_t uploadsBefore = uploads;
+  Entry& entry = TextEntry(text, style, room, color, density);
+  mayPutOff = wasPuttingOff;
+  if (uploads != uploadsBefore) entry.isForeseen = true;
+}
+
+void TextureCache::TakeForeseen() {
+  if (!ahead) return;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < RasterSecondsPerFrame) {
+    std::optional<RasterAhead::Done> done = ahead->TakeDone();
+    if (!done) return;
+    if (done->bitmap.IsEmpty()) continue;
+    if (done->forMask != 0) {
+      // What the mask cuts out of it is left to the frame that shows it.
+      const Identity mask{static_cast<uint32_t>(done->forMask >> 32), static_cast<uint32_t>(done->forMask)};
+      Entry& entry = Find({}, Source(done->sprite), done->size, mask, 'M');
+      if (entry.cover.IsEmpty()) entry.cover = std::move(done->bitmap);
+      continue;
+    }
+    Entry& entry = Find({}, Source(done->sprite), done->size, done->grey, 'S');
+    if (entry.texture) continue;
+    Upload(entry, done->bitmap);
+    entry.isForeseen = true;
+  }
+}
+
 void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
   if (!entry.texture) {
     entry.texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, bitmap.size.x,
@@ -89,21 +159,30 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
   }
   SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
   entry.size = bitmap.size;
+  entry.picture = ++uploads;
   entry.isOpaque = bitmap.IsOpaque();
 }
 
 void TextureCache::EndFrame(size_t budgetBytes) {
+  this->budgetBytes = budgetBytes;
   size_t total = 0;
   for (const auto& [name, entry] : entries) total += Bytes(entry);
+  heldBytes = total;
   if (total > budgetBytes || entries.size() > MostEntries) {
-    // The older half goes, so that the next clean-up is far off.
-    std::vector<uint64_t> ages;
-    for (const auto& [name, entry] : entries) ages.push_back(entry.lastFrame);
-    const auto middle = ages.begin() + std::ssize(ages) / 2;
-    std::ranges::nth_element(ages, middle);
-    std::erase_if(entries, [&](const auto& named) {
-      return named.second.lastFrame <= *middle && named.second.lastFrame != frame;
-    });
+    // Those drawn longest ago go first, and pictures rasterised ahead and not yet shown last, until a quarter of the
+    // room is free, so that the next clean-up is far off.
+    std::vector<std::tuple<bool, uint64_t, const std::string*>> order;
+    for (const auto& [name, entry] : entries) {
+      if (entry.lastFrame != frame) order.emplace_back(entry.isForeseen, entry.lastFrame, &name);
+    }
+    std::ranges::sort(order);
+    for (const auto& [isForeseen, lastFrame, name] : order) {
+      if (total <= budgetBytes / 4 * 3 && entries.size() <= MostEntries / 4 * 3) break;
+      const auto found = entries.find(*name);
+      total -= Bytes(found->second);
+      entries.erase(found);
+    }
+    heldBytes = total;
   }
   ++frame;
   secondsRasterising = 0;

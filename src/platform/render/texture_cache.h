@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/render/raster.h"
+#include "platform/render/raster_ahead.h"
 #include "platform/render/sdl_pointer.h"
 
 namespace drophop {
@@ -17,8 +19,12 @@ class TextureCache {
   struct Entry {
     SdlPointer<SDL_Texture> texture;
     PixelSize size{0, 0};
+    // Different for each upload, so that a picture drawn again can be told from one whose pixels changed.
+    uint64_t picture = 0;
     bool isOpaque = false;
     uint64_t lastFrame = 0;
+    // Rasterised ahead, and not yet drawn.
+    bool isForeseen = false;
     // For a text: the block's size, and what the texture covers, measured as in `TextRaster`.
     Vec2 extent{0, 0};
     Rect area;
@@ -37,16 +43,32 @@ class TextureCache {
   const Entry& ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   const Entry& ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size);
 
+  // Has the picture rasterised on another thread, unless it is at hand or there is no room for it.
+  void Foresee(Sprite sprite, PixelSize size, bool grey);
+  void ForeseeMasked(Sprite sprite, const PaintMask& mask, PixelSize size);
+  // Sets the text now, unless it is at hand or there is no room for it.
+  void ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
+  // Takes in what has been rasterised ahead, for a little while.
+  void TakeForeseen();
+
   void EndFrame(size_t budgetBytes);
-  void Clear() { entries.clear(); }
+  void Clear() {
+    entries.clear();
+    if (ahead) ahead->Forget();
+  }
 
  private:
   // The entry for the bytes of `parts`; its texture is null when it is new.
   template <class... Parts>
   Entry& Find(std::string_view text, const Parts&... parts);
+  template <class... Parts>
+  void MakeKey(std::string_view text, const Parts&... parts);
   // Gives the entry the bitmap that `make` returns, unless it has one or that can be put off.
   template <class Make>
-  const Entry& Fill(Entry& entry, Make make);
+  Entry& Fill(Entry& entry, Make make);
+  bool HasRoomAhead(PixelSize size);
+  void MakeTextKey(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
+  Entry& TextEntry(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density);
   void Upload(Entry& entry, const Bitmap& bitmap);
 
   SDL_Renderer& renderer;
@@ -54,6 +76,10 @@ class TextureCache {
   // Kept between look-ups so that they allocate nothing.
   std::string key;
   uint64_t frame = 0;
+  uint64_t uploads = 0;
+  size_t budgetBytes = SIZE_MAX;
+  size_t heldBytes = 0;
+  std::unique_ptr<RasterAhead> ahead;
   double secondsRasterising = 0;
 };
 

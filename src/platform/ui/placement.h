@@ -32,5 +32,8 @@ struct Placement {
 
 // Lists the scene's active objects from the back to the front. Drawing and hit testing both go by this list.
 void PlaceScene(std::vector<Placement>& placements);
+// Every object, shown or hidden, as it would be placed if it and those above it were shown, in no particular order:
+// what may appear next.
+void PlaceEverything(std::vector<Placement>& placements);
 
 }  // namespace drophop

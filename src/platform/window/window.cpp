@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/render/sdl_painter.h"
 #include "platform/ui/display.h"
 #include "platform/ui/input.h"
@@ -55,15 +57,22 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
   return window;
 }
 
-// Without one, OpenGL would be emulated, at many times the cost of SDL's own software renderer.
 bool HasGraphicsCard() {
   return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
                              [](const char* device) { return access(device, F_OK) == 0; });
 }
 
+// OpenGL, unless SDL_RENDER_DRIVER names another renderer. Without a graphics card Mesa draws OpenGL on the CPU, on all
+// its cores, and for this game that still draws a frame in less time than SDL's software renderer, which blends every
+// picture on one core. Waiting for the screen's refresh needs a card that has one.
 SDL_Renderer* OpenRenderer(SDL_Window& window) {
-  SDL_Renderer* renderer = HasGraphicsCard() ? SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const Uint32 flags = asked ? 0 : SDL_RENDERER_ACCELERATED | (HasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, flags);
+  if (!renderer) {
+    Log::Notice("falling back to the software renderer: {}", SDL_GetError());
+    renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) throw FatalError(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   return renderer;
 }
@@ -74,7 +83,7 @@ struct Window::Parts {
   Parts(const std::string& title, std::optional<PixelSize> size)
       : window(OpenWindow(title, size ? *size : SizeForDesktop())),
         renderer(OpenRenderer(*window)),
-        painter(*renderer) {}
+        painter(*renderer, true) {}
 
   Video video;
   SdlPointer<SDL_Window> window;
@@ -110,12 +119,34 @@ void Window::Present() {
   SDL_RenderPresent(parts->renderer.get());
 }
 
+void Window::UseIdleTime(std::chrono::steady_clock::time_point until) { parts->painter.UseIdleTime(until); }
+
+void Window::SavePicture(const std::string& path) {
+  parts->painter.DrawScene(Pace::Complete);
+  const PixelSize size = DrawableSize();
+  const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
+  const bool isRead = picture && SDL_RenderReadPixels(parts->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888,
+                                                      picture->pixels, picture->pitch) == 0;
+  SDL_RenderPresent(parts->renderer.get());
+  if (!isRead || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+  }
+}
+
+std::string Window::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(parts->renderer.get(), &info) == 0 ? info.name : "";
+}
+
+SDL_Window* Window::SdlWindow() const { return parts->window.get(); }
+
 void Window::Handle(const SDL_Event& event) {
   using enum InputEvent::Kind;
   switch (event.type) {
     case SDL_QUIT: isClosing = true; break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
-    case SDL_RENDER_DEVICE_RESET: parts->painter.DropTextures(); break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET: parts->painter.DropTextures(); break;
     case SDL_MOUSEMOTION: Input::Queue({.kind = Move, .position = ToPixels(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/render/sprite.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace drophop {
 
@@ -28,6 +30,15 @@ class Window {
   bool IsMinimised() const { return isMinimised; }
 
   void Present();
+  // Prepares what may soon be shown, until shortly before `until`.
+  void UseIdleTime(std::chrono::steady_clock::time_point until);
+  // Draws the scene whole, saves what the window shows as a PNG file, and presents it. Throws when it cannot be
+  // written.
+  void SavePicture(const std::string& path);
+
+  // The SDL renderer that draws, such as "software" or "opengl".
+  std::string RendererName() const;
+  SDL_Window* SdlWindow() const;
 
  private:
   struct Parts;
