@@ -243,7 +243,8 @@ size_t DrawList::BestBack(const DrawList& before) const {
 // SDL's software renderer samples a stretched or turned picture from where its clipped part begins, so one that is
 // drawn again in part would not match the rest of it by a pixel. Each that is touched is drawn whole, inside one area.
 std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t count) const {
-  if (areas.empty() || areas[0].w == size.x) return areas;
+  // Only the whole screen needs no growing: a changed strip as wide as the screen still leaves stretches cut elsewhere.
+  if (areas.empty() || (areas[0].w == size.x && areas[0].h == size.y)) return areas;
   std::vector<SDL_Rect> stretches;
   for (const Call& call : std::span(calls).first(std::min(count, calls.size()))) {
     const bool isStretched = call.kind == Kind::Triangles ||
