@@ -44,6 +44,11 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The pixels of a picture of `size` canvas units, at `density` pixels a unit.
+PixelSize RasterSizeAt(Vec2 size, float density) {
+  return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster});
+}
+
 // Asks for the pictures that a graphic would draw, at the size at which it would draw them.
 class Foresight final : public Painter {
  public:
@@ -65,7 +70,7 @@ class Foresight final : public Painter {
   }
 
  private:
-  PixelSize RasterSize(Vec2 size) const { return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster}); }
+  PixelSize RasterSize(Vec2 size) const { return RasterSizeAt(size, density); }
 
   TextureCache& textures;
   float density;
@@ -96,7 +101,7 @@ void SdlPainter::DrawScene(Pace pace) {
     Begin(placement);
     placement.graphic->Draw(*this);
   }
-  Issue();
+  Issue(output);
   if (likeWindow) {
     std::swap(calls, drawn);
     textures.TakeForeseen();
@@ -127,10 +132,8 @@ void SdlPainter::UseIdleTime(std::chrono::steady_clock::time_point until) {
   }
 }
 
-void SdlPainter::Issue() {
+void SdlPainter::Issue(PixelSize output) {
   const Pixel bars = Pixel::From(Bars);
-  PixelSize output;
-  SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
   const auto clear = [&](const SDL_Rect* area) {
     SDL_RenderSetClipRect(&renderer, area);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
@@ -209,9 +212,7 @@ bool SdlPainter::IsOutOfSight(const Rect& rect) const {
   return current->toCanvas.Bounds(rect).Intersection(clip).IsEmpty();
 }
 
-PixelSize SdlPainter::RasterSize(Vec2 size) const {
-  return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster});
-}
+PixelSize SdlPainter::RasterSize(Vec2 size) const { return RasterSizeAt(size, density); }
 
 Color SdlPainter::Shaded(Color color) const {
   return {color.r * current->shade, color.g * current->shade, color.b * current->shade, color.a * current->alpha};

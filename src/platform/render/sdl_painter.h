@@ -48,7 +48,8 @@ class SdlPainter final : public Painter {
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override;
   void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color color) override;
 
-  void Issue();
+  // Draws this frame's calls in a window of `output` pixels.
+  void Issue(PixelSize output);
   void Foresee();
   void Begin(const Placement& placement);
   bool IsOutOfSight(const Rect& rect) const;
