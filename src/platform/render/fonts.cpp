@@ -41,6 +41,13 @@ const ShapedScript* FindScript(char32_t character) {
   return nullptr;
 }
 
+// Sets the font to shape a run in the script and direction of its first character.
+void ShapeAs(TTF_Font* font, char32_t first) {
+  const ShapedScript* script = FindScript(first);
+  TTF_SetFontDirection(font, script && script->isRightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  if (script) TTF_SetFontScriptName(font, script->tag);
+}
+
 // Joiners, variation selectors and the like, which change their neighbours and show nothing themselves.
 bool IsInvisible(char32_t character) {
   return (character >= 0x200B && character <= 0x200F) || (character >= 0x2060 && character <= 0x2064) ||
@@ -166,9 +173,7 @@ float Fonts::RunAdvance(std::u32string_view run, FontWeight weight) {
     char32_t first = run.front();
     Face& face = FaceFor(first, weight);
     TTF_Font* font = face.Measuring();
-    const ShapedScript* script = FindScript(run.front());
-    TTF_SetFontDirection(font, script && script->isRightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    if (script) TTF_SetFontScriptName(font, script->tag);
+    ShapeAs(font, run.front());
     int width = 0;
     TTF_SizeUTF8(font, EncodeUtf8(run).c_str(), &width, nullptr);
     entry->second = static_cast<float>(width) * face.scale / static_cast<float>(face.size);
@@ -233,9 +238,7 @@ const Fonts::Glyph& Fonts::RasteriseRun(std::u32string_view run, FontWeight weig
   const Glyph* plain = outline > 0 ? &RasteriseRun(run, weight, size, 0) : nullptr;
   char32_t first = run.front();
   TTF_Font* font = FaceFor(first, weight).Drawing(size, outline);
-  const ShapedScript* script = FindScript(run.front());
-  TTF_SetFontDirection(font, script && script->isRightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  if (script) TTF_SetFontScriptName(font, script->tag);
+  ShapeAs(font, run.front());
   glyph.coverage = Bitmap::Take(TTF_RenderUTF8_Blended(font, EncodeUtf8(run).c_str(), White));
   glyph.offset =
       plain ? plain->offset - (glyph.coverage.size - plain->coverage.size) / 2 : PixelSize{0, -TTF_FontAscent(font)};
