@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 #include "board/balls/ball_manager.h"
 #include "drive/driver.h"
+#include "platform/window/frame_pace.h"
 #include "platform/window/window.h"
 #include "player/player_data_manager.h"
 #include "scratchcard/data_manager.h"
@@ -22,9 +22,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int64_t StartTime = 1'799'143'200;
-constexpr Clock::duration TickLength = Clock::duration(std::chrono::seconds(1)) / TicksPerSecond;
-// As in the game's own loop.
-constexpr int MostTicksPerPicture = 6;
 constexpr int BarePictures = 120;
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
@@ -98,13 +95,11 @@ class Course {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < end && !(isDone && isDone())) {
       window.HandleEvents(false);
-      const Clock::time_point now = Clock::now();
-      due = std::max(due, now - TickLength * (MostTicksPerPicture - 1));
-      for (; due <= now; due += TickLength) driver->Wait(Time::Delta);
+      // As in the game's own loop.
+      pace.RunDueTicks([this] { driver->Wait(Time::Delta); });
       window.Present();
       pictures.push_back(Clock::now());
-      window.UseIdleTime(due);
-      std::this_thread::sleep_until(due);
+      pace.IdleUntilDue(window);
     }
   }
 
@@ -137,7 +132,7 @@ class Course {
   Window window;
   std::optional<Driver> driver;
   std::vector<Clock::time_point> pictures;
-  Clock::time_point due = Clock::now();
+  FramePace pace;
 };
 
 }  // namespace

@@ -1,20 +1,13 @@
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "app/command_line.h"
 #include "app/running_game.h"
 #include "platform/audio/audio_device.h"
+#include "platform/window/frame_pace.h"
 #include "platform/window/window.h"
 
 namespace drophop {
 namespace {
-
-using FrameClock = std::chrono::steady_clock;
-
-constexpr FrameClock::duration TickLength = FrameClock::duration(std::chrono::seconds(1)) / TicksPerSecond;
-// A machine that falls further behind than this plays slower instead of ever less smoothly.
-constexpr int MostTicksPerPicture = 6;
 
 void Play(Device& device, uint64_t seed, std::optional<PixelSize> size) {
   Window window(device.settings.application.productName, size);
@@ -25,22 +18,19 @@ void Play(Device& device, uint64_t seed, std::optional<PixelSize> size) {
   window.Present();
   audio = AudioDevice::Open();
 
-  for (FrameClock::time_point due = FrameClock::now(); !window.IsClosing();) {
+  for (FramePace pace; !window.IsClosing();) {
     const bool wasMinimised = window.IsMinimised();
     window.HandleEvents(wasMinimised);
     if (window.IsMinimised() != wasMinimised) {
       game.SetBackground(window.IsMinimised());
       if (audio) audio->SetSuspended(window.IsMinimised());
-      due = FrameClock::now();
+      pace.Restart();
     }
     if (window.IsMinimised()) continue;
 
-    const FrameClock::time_point now = FrameClock::now();
-    due = std::max(due, now - TickLength * (MostTicksPerPicture - 1));
-    for (; due <= now; due += TickLength) game.Tick();
+    pace.RunDueTicks([&game] { game.Tick(); });
     window.Present();
-    window.UseIdleTime(due);
-    std::this_thread::sleep_until(due);
+    pace.IdleUntilDue(window);
   }
   game.Quit();
 }
