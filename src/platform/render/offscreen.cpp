@@ -42,6 +42,8 @@ float Offscreen::RedrawnShare() const { return parts->painter.RedrawnShare(); }
 
 size_t Offscreen::DrawnOver() const { return parts->painter.DrawnOver(); }
 
+const std::vector<std::string>& Offscreen::MadeByLastFrame() const { return parts->painter.MadeByLastFrame(); }
+
 Color Offscreen::PixelAt(PixelSize point) const {
   const SDL_Surface& surface = *parts->surface;
   return Color::Rgb(static_cast<const uint32_t*>(surface.pixels)[point.y * surface.pitch / 4 + point.x]);

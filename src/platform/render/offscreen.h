@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/render/pace.h"
@@ -23,6 +24,8 @@ class Offscreen {
   // over that.
   float RedrawnShare() const;
   size_t DrawnOver() const;
+  // The pictures (by name) and texts that the last frame had to make itself, because they were not made ahead.
+  const std::vector<std::string>& MadeByLastFrame() const;
   // Of the picture that was drawn last.
   Color PixelAt(PixelSize point) const;
   // Throws when the file cannot be written.

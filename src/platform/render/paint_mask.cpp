@@ -30,4 +30,9 @@ void MaskedImage::Draw(Painter& painter) const {
   painter.DrawMasked(sprite, mask, object.LocalRect(), color);
 }
 
+void MaskedImage::Foresee(Painter& painter) const {
+  if (mask.IsEmpty()) painter.DrawSprite(sprite, object.LocalRect(), {.color = color});
+  painter.DrawMasked(sprite, mask, object.LocalRect(), color);
+}
+
 }  // namespace drophop

@@ -33,6 +33,8 @@ class MaskedImage : public Graphic {
   PaintMask mask;
 
   void Draw(Painter& painter) const override;
+  // Unpainted, it is drawn whole; the cover that its first stroke cuts is made ready as well.
+  void Foresee(Painter& painter) const override;
 };
 
 }  // namespace drophop

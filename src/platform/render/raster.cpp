@@ -36,13 +36,25 @@ Bitmap RasteriseColumns(const Sprite::Source& source, PixelSize size, int left, 
   return bitmap;
 }
 
+bool IsRasterisedSmaller(const Sprite::Source& source, PixelSize size) {
+  return source.softness > 1 && std::min(size.x, size.y) > SmallestSoftSide;
+}
+
+PixelSize SoftSize(const Sprite::Source& source, PixelSize size) { return glm::ceil(Vec2(size) / source.softness); }
+
+// The width of each side that is rasterised, or 0 when the whole picture is.
+int SideWidth(const Sprite::Source& source, PixelSize size) {
+  const int side = static_cast<int>(source.sides * static_cast<float>(size.x) / source.size.x) + 2;
+  return source.sides == 0 || 2 * side >= size.x ? 0 : side;
+}
+
 Bitmap RasteriseSvg(const Sprite::Source& source, PixelSize size) {
-  if (source.softness > 1 && std::min(size.x, size.y) > SmallestSoftSide) {
-    const PixelSize small = glm::ceil(Vec2(size) / source.softness);
+  if (IsRasterisedSmaller(source, size)) {
+    const PixelSize small = SoftSize(source, size);
     return RasteriseColumns(source, small, 0, small.x).Enlarged(size);
   }
-  const int side = static_cast<int>(source.sides * static_cast<float>(size.x) / source.size.x) + 2;
-  if (source.sides == 0 || 2 * side >= size.x) return RasteriseColumns(source, size, 0, size.x);
+  const int side = SideWidth(source, size);
+  if (side == 0) return RasteriseColumns(source, size, 0, size.x);
 
   const Bitmap left = RasteriseColumns(source, size, 0, side);
   const Bitmap right = RasteriseColumns(source, size, size.x - side, side);
@@ -97,6 +109,19 @@ Bitmap Halved(const Bitmap& large, Pixel clear) {
 }
 
 }  // namespace
+
+int64_t RasterWork(const Sprite::Source& source, PixelSize size) {
+  // Copying a pixel costs a small share of drawing it.
+  constexpr int64_t CopiesPerDrawn = 8;
+  const int64_t all = int64_t{size.x} * size.y;
+  if (source.svg.empty()) return all;
+  if (IsRasterisedSmaller(source, size)) {
+    const PixelSize small = SoftSize(source, size);
+    return int64_t{small.x} * small.y + all / CopiesPerDrawn;
+  }
+  const int side = SideWidth(source, size);
+  return side == 0 ? all : int64_t{2 * side} * size.y + all / CopiesPerDrawn;
+}
 
 Bitmap RasteriseSprite(const Sprite::Source& source, PixelSize size) {
   if (!source.svg.empty()) return RasteriseSvg(source, size);

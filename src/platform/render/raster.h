@@ -8,6 +8,8 @@ namespace drophop {
 
 // The picture, stretched to exactly that size.
 Bitmap RasteriseSprite(const Sprite::Source& source, PixelSize size);
+// Roughly how much work rasterising the picture at that size is, in pixels drawn.
+int64_t RasterWork(const Sprite::Source& source, PixelSize size);
 // A PNG or JPEG file; empty when it does not decode, or is unreasonably large.
 Bitmap DecodePicture(std::string_view bytes);
 

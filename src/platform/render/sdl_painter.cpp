@@ -8,6 +8,7 @@
 
 #include "platform/core/error.h"
 #include "platform/render/fonts.h"
+#include "platform/render/raster.h"
 #include "platform/ui/display.h"
 #include "platform/ui/graphic.h"
 
@@ -49,33 +50,40 @@ PixelSize RasterSizeAt(Vec2 size, float density) {
   return glm::clamp(glm::round(size * density), 1.f, float{LargestRaster});
 }
 
-// Asks for the pictures that a graphic would draw, at the size at which it would draw them.
+// Lists the pictures and texts that a graphic would draw, at the size at which it would draw them.
 class Foresight final : public Painter {
  public:
-  Foresight(TextureCache& textures, float density, std::vector<SdlPainter::ForeseenText>& texts)
-      : textures(textures), density(density), texts(texts) {}
+  Foresight(float density, std::vector<SdlPainter::ForeseenPicture>& pictures,
+            std::vector<SdlPainter::ForeseenText>& texts)
+      : density(density), pictures(pictures), texts(texts) {}
 
   void DrawSprite(Sprite sprite, const Rect& rect, const SpriteLook& look) override {
     if (sprite)
-      textures.Foresee(sprite, RasterSize(sprite.GetSource().border > 0 ? sprite.Size() : rect.Size()), look.grey);
+      pictures.push_back({sprite, RasterSize(sprite.GetSource().border > 0 ? sprite.Size() : rect.Size()), look.grey});
   }
   void DrawParticle(Sprite sprite, Vec2 size, const Affine&, const SpriteLook&) override {
-    if (sprite) textures.Foresee(sprite, RasterSize(size), false);
+    if (sprite) pictures.push_back({sprite, RasterSize(size), false});
   }
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, Color color) override {
     if (!text.empty()) texts.push_back({std::string(text), style, rect.Size(), color.WithAlpha(1), density});
   }
   void DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& rect, Color) override {
-    if (sprite) textures.ForeseeMasked(sprite, mask, RasterSize(rect.Size()));
+    if (sprite) pictures.push_back({sprite, RasterSize(rect.Size()), false, &mask});
   }
 
  private:
   PixelSize RasterSize(Vec2 size) const { return RasterSizeAt(size, density); }
 
-  TextureCache& textures;
   float density;
+  std::vector<SdlPainter::ForeseenPicture>& pictures;
   std::vector<SdlPainter::ForeseenText>& texts;
 };
+
+// Roughly how many pixels a text covers: its letters are about as wide as half their size.
+float TextPixels(const SdlPainter::ForeseenText& text) {
+  const float letter = text.style.size * text.density;
+  return static_cast<float>(text.text.size()) * letter * letter / 2;
+}
 
 }  // namespace
 
@@ -114,13 +122,28 @@ void SdlPainter::DrawScene(Pace pace) {
 void SdlPainter::Foresee() {
   framesSinceForesight = 0;
   PlaceEverything(foreseen);
+  std::vector<ForeseenPicture> pictures;
   texts.clear();
   for (const Placement& placement : foreseen) {
     if (!placement.graphic) continue;
-    Foresight foresight(textures, placement.unit * canvasScale, texts);
-    placement.graphic->Draw(foresight);
+    Foresight foresight(placement.unit * canvasScale, pictures, texts);
+    placement.graphic->Foresee(foresight);
   }
-  std::ranges::reverse(texts);
+  // The room ahead is smaller than all that might be shown next, so it goes to the pictures that cost the most to
+  // make first: no frame can share that cost with the next.
+  std::ranges::stable_sort(pictures, std::ranges::greater(), [](const ForeseenPicture& picture) {
+    return RasterWork(picture.sprite.GetSource(), picture.size);
+  });
+  for (const ForeseenPicture& picture : pictures) {
+    if (picture.mask) {
+      textures.ForeseeMasked(picture.sprite, *picture.mask, picture.size);
+    } else {
+      textures.Foresee(picture.sprite, picture.size, picture.grey);
+    }
+  }
+  // The largest is set first, from the back.
+  std::ranges::stable_sort(texts,
+                           [](const ForeseenText& a, const ForeseenText& b) { return TextPixels(a) < TextPixels(b); });
 }
 
 void SdlPainter::UseIdleTime(std::chrono::steady_clock::time_point until) {

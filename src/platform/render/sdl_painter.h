@@ -37,8 +37,17 @@ class SdlPainter final : public Painter {
     float density;
   };
 
+  struct ForeseenPicture {
+    Sprite sprite;
+    PixelSize size;
+    bool grey = false;
+    // For a masked picture.
+    const PaintMask* mask = nullptr;
+  };
+
   // The share of the window that the last frame drew again behind what moves, from 0 to 1.
   float RedrawnShare() const { return redrawnShare; }
+  const std::vector<std::string>& MadeByLastFrame() const { return textures.MadeByLastFrame(); }
   // How many calls the last frame drew over what is kept drawn.
   size_t DrawnOver() const { return drawnOver; }
 

@@ -12,8 +12,16 @@ namespace {
 // Counters make a new text with every change; past this many entries the stale ones go, however small they are.
 constexpr size_t MostEntries = 1200;
 constexpr double RasterSecondsPerFrame = 0.002;
+// How many tenths of the budget may hold what is made ahead: pictures, and with the texts.
+constexpr size_t PicturesAhead = 5;
+constexpr size_t TextsAhead = 6;
+// An entry drawn within this many frames is still in use.
+constexpr uint64_t RecentFrames = 60;
 
-size_t Bytes(const TextureCache::Entry& entry) { return static_cast<size_t>(entry.size.x * entry.size.y) * 4; }
+// With the picture that a mask cuts, which is kept beside its texture.
+size_t Bytes(const TextureCache::Entry& entry) {
+  return static_cast<size_t>(entry.size.x * entry.size.y) * 4 + entry.cover.pixels.size() * sizeof(Pixel);
+}
 
 const void* Source(Sprite sprite) { return sprite ? &sprite.GetSource() : nullptr; }
 
@@ -49,17 +57,22 @@ TextureCache::Entry& TextureCache::Fill(Entry& entry, Make make) {
 const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size, bool grey) {
   Entry& entry = Find({}, Source(sprite), size, grey, 'S');
   entry.isForeseen = false;
-  return Fill(entry, [&] {
+  const uint64_t uploadsBefore = uploads;
+  Fill(entry, [&] {
     Bitmap bitmap = Rasterise(sprite, size);
     if (grey) bitmap.TurnGrey();
     return bitmap;
   });
+  if (uploads != uploadsBefore) made.emplace_back(sprite ? sprite.GetSource().name : "a plain rectangle");
+  return entry;
 }
 
 const TextureCache::Entry& TextureCache::ForText(std::string_view text, const TextStyle& style, Vec2 room, Color color,
                                                  float density) {
+  const uint64_t uploadsBefore = uploads;
   Entry& entry = TextEntry(text, style, room, color, density);
   entry.isForeseen = false;
+  if (uploads != uploadsBefore) made.emplace_back(text);
   return entry;
 }
 
@@ -84,8 +97,12 @@ TextureCache::Entry& TextureCache::TextEntry(std::string_view text, const TextSt
 
 const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMask& mask, PixelSize size) {
   Entry& entry = Find({}, Source(sprite), size, mask.Id(), 'M');
+  entry.isForeseen = false;
   if (entry.texture && entry.revision == mask.Revision()) return entry;
-  if (entry.cover.IsEmpty()) entry.cover = Rasterise(sprite, size);
+  if (entry.cover.IsEmpty()) {
+    entry.cover = Rasterise(sprite, size);
+    made.emplace_back(sprite ? sprite.GetSource().name : "a plain rectangle");
+  }
   Bitmap cut = entry.cover;
   for (int y = 0; y < size.y; ++y) {
     const int row = (size.y - 1 - y) * mask.Size().y / size.y;
@@ -101,8 +118,8 @@ const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMas
 
 bool TextureCache::HasRoomAhead(PixelSize size) {
   if (!ahead) ahead = std::make_unique<RasterAhead>();
-  // Room is left for what the frames show.
-  return heldBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 <= budgetBytes / 10 * 6;
+  // Room is left for what the frames show, and for the texts set ahead.
+  return liveBytes + ahead->HeldBytes() + static_cast<size_t>(size.x * size.y) * 4 <= budgetBytes / 10 * PicturesAhead;
 }
 
 void TextureCache::Foresee(Sprite sprite, PixelSize size, bool grey) {
@@ -121,7 +138,7 @@ void TextureCache::ForeseeMasked(Sprite sprite, const PaintMask& mask, PixelSize
 
 void TextureCache::ForeseeText(std::string_view text, const TextStyle& style, Vec2 room, Color color, float density) {
   MakeTextKey(text, style, room, color, density);
-  if (heldBytes > budgetBytes / 10 * 6 || entries.contains(key)) return;
+  if (liveBytes > budgetBytes / 10 * TextsAhead || entries.contains(key)) return;
   const bool wasPuttingOff = std::exchange(mayPutOff, false);
   const uint64_t uploadsBefore = uploads;
   Entry& entry = TextEntry(text, style, room, color, density);
@@ -140,7 +157,10 @@ void TextureCache::TakeForeseen() {
       // What the mask cuts out of it is left to the frame that shows it.
       const Identity mask{static_cast<uint32_t>(done->forMask >> 32), static_cast<uint32_t>(done->forMask)};
       Entry& entry = Find({}, Source(done->sprite), done->size, mask, 'M');
-      if (entry.cover.IsEmpty()) entry.cover = std::move(done->bitmap);
+      if (entry.cover.IsEmpty()) {
+        entry.cover = std::move(done->bitmap);
+        entry.isForeseen = true;
+      }
       continue;
     }
     Entry& entry = Find({}, Source(done->sprite), done->size, done->grey, 'S');
@@ -167,7 +187,6 @@ void TextureCache::EndFrame(size_t budgetBytes) {
   this->budgetBytes = budgetBytes;
   size_t total = 0;
   for (const auto& [name, entry] : entries) total += Bytes(entry);
-  heldBytes = total;
   if (total > budgetBytes || entries.size() > MostEntries) {
     // Those drawn longest ago go first, and pictures rasterised ahead and not yet shown last, until a quarter of the
     // room is free, so that the next clean-up is far off.
@@ -182,10 +201,16 @@ void TextureCache::EndFrame(size_t budgetBytes) {
       total -= Bytes(found->second);
       entries.erase(found);
     }
-    heldBytes = total;
+  }
+  // What has not been drawn for a while goes first when room is wanted, so it leaves room for what is made ahead.
+  liveBytes = 0;
+  for (const auto& [name, entry] : entries) {
+    if (entry.isForeseen || frame - entry.lastFrame < RecentFrames) liveBytes += Bytes(entry);
   }
   ++frame;
   secondsRasterising = 0;
+  std::swap(made, madeLast);
+  made.clear();
 }
 
 }  // namespace drophop

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/raster.h"
 #include "platform/render/raster_ahead.h"
@@ -52,6 +53,8 @@ class TextureCache {
   void TakeForeseen();
 
   void EndFrame(size_t budgetBytes);
+  // The pictures (by name) and texts that the last frame had to make itself, because they were not made ahead.
+  const std::vector<std::string>& MadeByLastFrame() const { return madeLast; }
   void Clear() {
     entries.clear();
     if (ahead) ahead->Forget();
@@ -78,9 +81,11 @@ class TextureCache {
   uint64_t frame = 0;
   uint64_t uploads = 0;
   size_t budgetBytes = SIZE_MAX;
-  size_t heldBytes = 0;
+  // The bytes of the entries drawn lately or made ahead and not yet drawn.
+  size_t liveBytes = 0;
   std::unique_ptr<RasterAhead> ahead;
   double secondsRasterising = 0;
+  std::vector<std::string> made, madeLast;
 };
 
 }  // namespace drophop

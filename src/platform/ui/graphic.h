@@ -14,6 +14,8 @@ class Graphic : public Component {
   bool blocksPointer = false;
 
   virtual void Draw(Painter& painter) const = 0;
+  // Draws what it shows and what it may show next, for pictures to be made ready ahead of need.
+  virtual void Foresee(Painter& painter) const { Draw(painter); }
   void Compose(Placement& placement) const final { placement.graphic = this; }
 };
 

@@ -4,14 +4,19 @@
 
 namespace drophop {
 
-void Image::Draw(Painter& painter) const {
+void Image::Foresee(Painter& painter) const {
+  DrawWith(painter, sprite);
+  for (const Sprite other : mayShow) DrawWith(painter, other);
+}
+
+void Image::DrawWith(Painter& painter, Sprite shown) const {
   const float amount = std::min(fillAmount, 1.f);
   if (!(amount > 0)) return;
 
   Rect rect = object.LocalRect();
-  if (preserveAspect && sprite) {
-    const Vec2 room = rect.Size() / sprite.Size();
-    rect = Rect::Around(rect.Centre(), sprite.Size() * std::min(room.x, room.y));
+  if (preserveAspect && shown) {
+    const Vec2 room = rect.Size() / shown.Size();
+    rect = Rect::Around(rect.Centre(), shown.Size() * std::min(room.x, room.y));
   }
 
   SpriteLook look{.color = color, .grey = grey, .additive = additive};
@@ -20,7 +25,7 @@ void Image::Draw(Painter& painter) const {
     case Fill::Vertical: look.part.max.y = amount; break;
     case Fill::Radial: look.sweep = amount; break;
   }
-  painter.DrawSprite(sprite, rect, look);
+  painter.DrawSprite(shown, rect, look);
 }
 
 }  // namespace drophop

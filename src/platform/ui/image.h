@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/graphic.h"
 
 namespace drophop {
@@ -20,11 +22,17 @@ class Image : public Graphic {
   bool preserveAspect = false;
   bool grey = false;
   bool additive = false;
+  // Other pictures that it may be given at a moment's notice, made ready with the one it shows.
+  std::vector<Sprite> mayShow;
 
   // Gives the object the size that the picture was drawn for, in canvas units.
   void SetNativeSize() { object.size = sprite.Size(); }
 
-  void Draw(Painter& painter) const override;
+  void Draw(Painter& painter) const override { DrawWith(painter, sprite); }
+  void Foresee(Painter& painter) const override;
+
+ private:
+  void DrawWith(Painter& painter, Sprite shown) const;
 };
 
 }  // namespace drophop

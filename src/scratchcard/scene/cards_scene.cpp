@@ -107,6 +107,10 @@ void BuildCardPile(Object& pile) {
   cards.cardPoolTransform = pile.AddChild("cardPoolTransform");
   cards.canvasGroup = cards.cardPoolTransform->Add<CanvasGroup>();
   for (Handle<Card>& card : cards.cardPool) card = AddCard(*cards.cardPoolTransform);
+  // A pile is dealt as the screen opens, so every background that its cards may take is made ready before.
+  for (size_t i = 0; i < cards.cardPool.size(); ++i) {
+    for (const auto& group : cards.cardBgGroups) cards.cardPool[i]->cardBg->mayShow.push_back(group.at(i));
+  }
   cards.Hand = AddScratchingHand(pile);
 }
 
