@@ -268,7 +268,11 @@ void SdlPainter::DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& re
 void SdlPainter::FillRect(const Rect& rect, const SpriteLook& look) {
   const Pixel color = Pixel::From(Shaded(look.color));
   const SDL_Rect pixels = Rounded(toWindow.Bounds(rect));
-  calls.AddFill(pixels, color, look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  // An opaque fill is drawn without blending, by SDL's quickest fill.
+  const SDL_BlendMode blend = look.additive    ? SDL_BLENDMODE_ADD
+                              : color.a == 255 ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND;
+  calls.AddFill(pixels, color, blend);
 }
 
 void SdlPainter::DrawSliced(Sprite sprite, const Rect& rect, const SpriteLook& look) {

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/error.h"
 
 namespace drophop {
@@ -27,39 +31,82 @@ uint32_t Packed(Pixel pixel) {
          static_cast<uint32_t>(pixel.g) << 8 | pixel.b;
 }
 
+// The four pixels from `upper` and `lower` rightwards, `hasRight` when there is a second, mixed by 256ths across and
+// down.
+inline uint32_t Mix(const uint32_t* upper, const uint32_t* lower, bool hasRight, uint32_t across, uint32_t down) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const auto pair = [&](const uint32_t* pixels) {
+    const __m128i both = hasRight ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels))
+                                  : _mm_set1_epi32(static_cast<int>(*pixels));
+    return _mm_unpacklo_epi8(both, zero);
+  };
+  // Each channel of the two pixels of a row in a 16-bit lane: the left one's four, then the right one's.
+  const __m128i high = _mm_set1_epi16(static_cast<int16_t>(256 - down)),
+                low = _mm_set1_epi16(static_cast<int16_t>(down));
+  const __m128i column =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(upper), high), _mm_mullo_epi16(pair(lower), low)), 8);
+  const __m128i sides = _mm_set_epi16(static_cast<int16_t>(across), static_cast<int16_t>(across),
+                                      static_cast<int16_t>(across), static_cast<int16_t>(across),
+                                      static_cast<int16_t>(256 - across), static_cast<int16_t>(256 - across),
+                                      static_cast<int16_t>(256 - across), static_cast<int16_t>(256 - across));
+  const __m128i weighed = _mm_mullo_epi16(column, sides);
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+  // Two channels at once, in the gaps of a word: 0x00RR00BB and 0x00AA00GG.
+  constexpr uint32_t Gaps = 0x00FF00FF;
+  const auto blend = [](uint32_t from, uint32_t to, uint32_t weight) {
+    return ((from & Gaps) * (256 - weight) + (to & Gaps) * weight) >> 8 & Gaps;
+  };
+  const auto lerp = [&](uint32_t from, uint32_t to, uint32_t weight) {
+    return blend(from, to, weight) | blend(from >> 8, to >> 8, weight) << 8;
+  };
+  const int right = hasRight ? 1 : 0;
+  return lerp(lerp(upper[0], lower[0], down), lerp(upper[right], lower[right], down), across);
+#endif
+}
+
 }  // namespace
 
 void TurnPixels(const uint32_t* picture, int pitch, const PixelArea& part, const Affine& toSource, uint32_t tint,
                 const PixelArea& area, uint32_t* out, int outPitch) {
-  const auto width = static_cast<float>(part.w), height = static_cast<float>(part.h);
-  std::array<float, 4> tints{};
-  for (size_t channel = 0; channel < 4; ++channel)
-    tints[channel] = static_cast<float>(tint >> (8 * channel) & 255) / 255;
+  // Each channel's value times the tint's share of 255, rounded, already in its place in the word.
+  std::array<std::array<uint32_t, 256>, 4> tinted{};
+  for (uint32_t channel = 0; channel < 4; ++channel) {
+    const uint32_t share = tint >> (8 * channel) & 255;
+    for (uint32_t value = 0; value < 256; ++value)
+      tinted[channel][value] = (value * share + 127) / 255 << (8 * channel);
+  }
+  const bool isTinted = tint != 0xFFFFFFFF;
+
+  // Positions in the part in 65536ths of a pixel, from the centre of its first.
+  constexpr float One = 65536;
+  const auto fixed = [](float value) { return static_cast<int32_t>(std::lround(value * One)); };
+  const auto width = static_cast<uint32_t>(part.w) << 16, height = static_cast<uint32_t>(part.h) << 16;
+  const int32_t stepX = fixed(toSource.xAxis.x), stepY = fixed(toSource.xAxis.y);
   for (int row = 0; row < area.h; ++row) {
     uint32_t* line = out + static_cast<ptrdiff_t>(row) * outPitch;
-    std::fill_n(line, area.w, 0);
-    // Where the centre of the row's first pixel falls in the part, and how far each next one moves.
-    Vec2 at = toSource * Vec2(static_cast<float>(area.x) + 0.5f, static_cast<float>(area.y + row) + 0.5f);
-    const Vec2 step = toSource.xAxis;
-    for (int column = 0; column < area.w; ++column, at += step) {
-      if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) continue;
-      // Between the centres of the four nearest pixels, clamped at the part's edges.
-      const float x = std::max(at.x - 0.5f, 0.f), y = std::max(at.y - 0.5f, 0.f);
-      const int left = std::min(static_cast<int>(x), part.w - 1), top = std::min(static_cast<int>(y), part.h - 1);
-      const int right = std::min(left + 1, part.w - 1), bottom = std::min(top + 1, part.h - 1);
-      const float across = x - static_cast<float>(left), down = y - static_cast<float>(top);
-      const uint32_t* upper = picture + static_cast<ptrdiff_t>(part.y + top) * pitch + part.x;
-      const uint32_t* lower = picture + static_cast<ptrdiff_t>(part.y + bottom) * pitch + part.x;
-      const uint32_t a = upper[left], b = upper[right], c = lower[left], d = lower[right];
-      uint32_t mixed = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const auto channel = [shift](uint32_t pixel) { return static_cast<float>(pixel >> shift & 255); };
-        const float high = channel(a) + (channel(b) - channel(a)) * across;
-        const float low = channel(c) + (channel(d) - channel(c)) * across;
-        const float value = (high + (low - high) * down) * tints[static_cast<size_t>(shift / 8)];
-        mixed |= static_cast<uint32_t>(value + 0.5f) << shift;
+    const Vec2 first =
+        toSource * Vec2(static_cast<float>(area.x) + 0.5f, static_cast<float>(area.y + row) + 0.5f) - 0.5f;
+    int32_t x = fixed(first.x), y = fixed(first.y);
+    for (int column = 0; column < area.w; ++column, x += stepX, y += stepY) {
+      // A pixel whose centre lies outside the part stays clear.
+      if (static_cast<uint32_t>(x + 32768) >= width || static_cast<uint32_t>(y + 32768) >= height) {
+        line[column] = 0;
+        continue;
       }
-      line[column] = mixed;
+      // Between the centres of the four nearest pixels, clamped at the part's edges.
+      const int32_t clampedX = std::max(x, 0), clampedY = std::max(y, 0);
+      const int left = clampedX >> 16, top = clampedY >> 16;
+      const bool hasRight = left + 1 < part.w;
+      const ptrdiff_t below = top + 1 < part.h ? pitch : 0;
+      const uint32_t* upper = picture + static_cast<ptrdiff_t>(part.y + top) * pitch + part.x + left;
+      const auto across = static_cast<uint32_t>(clampedX >> 8 & 255), down = static_cast<uint32_t>(clampedY >> 8 & 255);
+      const uint32_t mixed = Mix(upper, upper + below, hasRight, across, down);
+      line[column] = isTinted ? tinted[0][mixed & 255] | tinted[1][mixed >> 8 & 255] | tinted[2][mixed >> 16 & 255] |
+                                    tinted[3][mixed >> 24]
+                              : mixed;
     }
   }
 }
@@ -74,12 +121,18 @@ std::optional<TurnedPictures::Turned> TurnedPictures::Turn(SDL_Texture& texture,
   SDL_Rect area;
   if (!SDL_IntersectRect(&around, &seen, &area)) return std::nullopt;
 
+  // A picture that stays as it was is not turned again, even where others before it come and go.
+  const auto holds = [&](const Slot& slot) {
+    return slot.texture && slot.from == &texture && slot.fromPicture == picture && slot.fromSource == source &&
+           slot.map == toWindow && slot.tint == tint && slot.turned.target == area;
+  };
+  if (const auto same = std::find_if(slots.begin() + static_cast<ptrdiff_t>(used), slots.end(), holds);
+      same != slots.end()) {
+    std::swap(*same, slots[used]);
+    return slots[used++].turned;
+  }
   if (used == slots.size()) slots.emplace_back();
   Slot& slot = slots[used++];
-  if (slot.texture && slot.from == &texture && slot.fromPicture == picture && slot.fromSource == source &&
-      slot.map == toWindow && slot.tint == tint && slot.turned.target == area) {
-    return slot.turned;
-  }
   if (slot.size.x < area.w || slot.size.y < area.h) {
     slot.size = glm::max(slot.size, PixelSize(area.w, area.h));
     slot.texture.reset(
