@@ -338,7 +338,7 @@ void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const 
 
   // SDL's software renderer would rotate all of a large picture into a new surface on every call. It is turned here
   // instead, to the very place where OpenGL draws it.
-  if (isSoftware && !IsUpright(map) && size.x * size.y >= TurnedHereFrom) {
+  if (isSoftware && entry.texture && !IsUpright(map) && size.x * size.y >= TurnedHereFrom) {
     const Vec2 across = glm::normalize(map.xAxis) * (area.Size().x / sourceSize.x);
     const Vec2 down = -glm::normalize(map.yAxis) * (area.Size().y / sourceSize.y);
     const Affine fromSource{across, down, area.Centre() - (across * sourceSize.x + down * sourceSize.y) / 2.f};

@@ -133,8 +133,10 @@ std::optional<TurnedPictures::Turned> TurnedPictures::Turn(SDL_Texture& texture,
   }
   if (used == slots.size()) slots.emplace_back();
   Slot& slot = slots[used++];
-  if (slot.size.x < area.w || slot.size.y < area.h) {
-    slot.size = glm::max(slot.size, PixelSize(area.w, area.h));
+  // A texture is made again when it is too small, or much too large, for what it is to hold.
+  const PixelSize needed(area.w, area.h);
+  if (glm::any(glm::lessThan(slot.size, needed)) || slot.size.x * slot.size.y > 2 * needed.x * needed.y) {
+    slot.size = needed;
     slot.texture.reset(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, slot.size.x, slot.size.y));
     if (!slot.texture) throw FatalError(fmt::format("cannot make a texture: {}", SDL_GetError()));

@@ -34,8 +34,11 @@ class TurnedPictures {
   // turned; nothing at all is given when none of it does.
   std::optional<Turned> Turn(SDL_Texture& texture, uint64_t picture, const SDL_Rect& source, const Affine& toWindow,
                              Pixel tint, const SDL_Rect& seen);
-  // The textures are used again, in order, by the next frame.
-  void EndFrame() { used = 0; }
+  // The textures of this frame are used again by the next; those it did not use go.
+  void EndFrame() {
+    slots.resize(used);
+    used = 0;
+  }
   void Clear() { slots.clear(); }
 
  private:
