@@ -15,7 +15,7 @@ namespace drophop {
 namespace {
 
 // Below this many pixels, a picture is turned on the calling thread alone.
-constexpr int SharedFrom = 40'000;
+constexpr int SharedFrom = 300'000;
 constexpr int MostThreads = 4;
 
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
