@@ -10,9 +10,11 @@
 
 #include "board/balls/ball_manager.h"
 #include "drive/driver.h"
+#include "platform/ui/button.h"
 #include "platform/window/frame_pace.h"
 #include "platform/window/window.h"
 #include "player/player_data_manager.h"
+#include "powerball/bl_color_ball_game_ui.h"
 #include "scratchcard/data_manager.h"
 #include "ui/ui_manager.h"
 
@@ -23,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int64_t StartTime = 1'799'143'200;
 constexpr int BarePictures = 120;
+constexpr double ReadyWithin = 60;
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
@@ -58,10 +61,14 @@ class Course {
 
   CourseFigures Play() {
     CourseFigures figures{.renderer = window.RendererName()};
-    const auto scene = [&](std::string name, double seconds, const std::function<void()>& act) {
+    // Each scene lasts that long, and then, where the game's own time has fallen behind the clock at a slow picture
+    // rate, until it is `ready` for the next.
+    const auto scene = [&](std::string name, double seconds, const std::function<void()>& act,
+                           const std::function<bool()>& ready = {}) {
       pictures.clear();
       act();
       Run(seconds);
+      if (ready) Run(ReadyWithin, ready);
       figures.scenes.push_back(Judge(std::move(name), pictures));
     };
     scene("loading screen", 0, [&] {
@@ -75,7 +82,10 @@ class Course {
       Run(1.5);
       Tap("welcomeUI/btnClose");
     });
-    scene("powerball, going in", 5, [&] { Tap("mainGameUI/btnPowerBall"); });
+    // The first visit draws by itself, and the way back opens when the draw is over.
+    scene(
+        "powerball, going in", 5, [&] { Tap("mainGameUI/btnPowerBall"); },
+        [] { return UIManager::ins->blColorBallGameUI->btnBack->interactable; });
     scene("powerball, coming back", 4, [&] { Tap("blColorBallGameUI/btnBack"); });
     scene("redeem page", 3, [&] { Tap("mainGameUI/btnRedeem"); });
     scene("scratch-card screen", 4, [&] { Tap("scratchCardManager/enterBtn"); });
@@ -109,7 +119,11 @@ class Course {
       UIManager::ins->CloseAllDialogUI();
       Run(1);
     }
-    if (!driver->Screen().Find(name)) throw std::runtime_error(fmt::format("the course found no {}", name));
+    if (!driver->Screen().Find(name)) {
+      std::string seen;
+      for (const ScreenItem& item : driver->Screen().Items()) seen += " " + item.name;
+      throw std::runtime_error(fmt::format("the course found no {}; in sight:{}", name, seen));
+    }
     driver->Tap(name);
   }
 

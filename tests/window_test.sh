@@ -60,8 +60,9 @@ wait "$game" || fail "the game quit with status $?"
 ! grep -q '^exception:' "$scratch/log" || fail "the game logged an exception"
 [[ $(saved Money) =~ \"value\":1[67][0-9][0-9] ]] || fail "the gift was not saved: $(saved Money)"
 
-# The same scenes on each renderer: the board, the prize wheel with its turned pictures, and a scratch card with a band
-# of its foil scratched away. Either renderer falling back to the other is a failure too.
+# The same scenes on each renderer: the board, the prize wheel with its turned pictures, a scratch card with a band of
+# its foil scratched away, and the curtain on the way to the powerball, whose large turned rays the painter turns itself
+# on the software renderer. Either renderer falling back to the other is a failure too.
 scenes='set player MainGameGuideProgress 1
 set player isGetFirstBigGift 1
 set plain IsShowCardEnter 1
@@ -78,6 +79,12 @@ wait 2
 drag 150 400 400 420 0.5
 wait 0.5
 shot DIR/card.png
+quit
+launch
+wait 3
+tap mainGameUI/btnPowerBall
+wait 1
+shot DIR/curtain.png
 quit'
 for renderer in software opengl; do
   mkdir -p "$scratch/$renderer"
@@ -87,7 +94,7 @@ for renderer in software opengl; do
   ! grep -q '"ok":false' "$scratch/answers" || fail "on $renderer: $(grep '"ok":false' "$scratch/answers")"
   ! grep -q 'falling back' "$scratch/log" || fail "$renderer could not draw in the window"
 done
-for scene in board redeem card; do
+for scene in board redeem card curtain; do
   "$(dirname "$0")/support/compare_pictures.py" "$scratch/software/$scene.png" "$scratch/opengl/$scene.png" 0.005 \
     >/dev/null || fail "the renderers draw the $scene differently"
 done

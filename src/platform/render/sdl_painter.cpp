@@ -31,6 +31,8 @@ constexpr std::chrono::steady_clock::duration IdleMargin = std::chrono::millisec
 constexpr int ForesightFrames = 30;
 // An object that is scaled up further than this is rasterised at twice the size; a pulse stays below it.
 constexpr float LargestMagnification = 1.4f;
+// A turned picture of at least this many pixels is turned by the painter itself on the software renderer.
+constexpr float TurnedHereFrom = 2500;
 
 SDL_Rect Rounded(const Rect& rect) {
   const PixelSize first = glm::round(rect.min);
@@ -88,7 +90,11 @@ float TextPixels(const SdlPainter::ForeseenText& text) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, bool likeWindow)
-    : renderer(renderer), isSoftware(IsSoftware(renderer)), likeWindow(likeWindow), textures(renderer) {}
+    : renderer(renderer),
+      isSoftware(IsSoftware(renderer)),
+      likeWindow(likeWindow),
+      textures(renderer),
+      turnedPictures(renderer) {}
 
 void SdlPainter::DrawScene(Pace pace) {
   if (std::exchange(canvasScale, Display::Scale()) != Display::Scale()) {
@@ -100,6 +106,8 @@ void SdlPainter::DrawScene(Pace pace) {
   calls.Clear();
   calls.SetClip({0, 0, output.x, output.y});
   clip = {};
+  windowSize = output;
+  windowClip = {0, 0, output.x, output.y};
 
   PlaceScene(placements);
   for (const Placement& placement : placements) {
@@ -110,6 +118,7 @@ void SdlPainter::DrawScene(Pace pace) {
     placement.graphic->Draw(*this);
   }
   Issue(output);
+  turnedPictures.EndFrame();
   if (likeWindow) {
     std::swap(calls, drawn);
     textures.TakeForeseen();
@@ -228,7 +237,9 @@ void SdlPainter::Begin(const Placement& placement) {
   for (int doublings = 0; doublings < 2 && drawn > density * LargestMagnification; ++doublings) density *= 2;
 
   if (std::exchange(clip, placement.clip) == placement.clip) return;
-  calls.SetClip(Rounded(canvasToWindow.Bounds(clip)));
+  const SDL_Rect window{0, 0, windowSize.x, windowSize.y}, clipped = Rounded(canvasToWindow.Bounds(clip));
+  calls.SetClip(clipped);
+  if (!SDL_IntersectRect(&window, &clipped, &windowClip)) windowClip = {0, 0, 0, 0};
 }
 
 bool SdlPainter::IsOutOfSight(const Rect& rect) const {
@@ -280,7 +291,11 @@ void SdlPainter::DrawMasked(Sprite sprite, const PaintMask& mask, const Rect& re
 void SdlPainter::FillRect(const Rect& rect, const SpriteLook& look) {
   const Pixel color = Pixel::From(Shaded(look.color));
   const SDL_Rect pixels = Rounded(toWindow.Bounds(rect));
-  calls.AddFill(pixels, color, look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  // An opaque fill is drawn without blending, by SDL's quickest fill.
+  const SDL_BlendMode blend = look.additive    ? SDL_BLENDMODE_ADD
+                              : color.a == 255 ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND;
+  calls.AddFill(pixels, color, blend);
 }
 
 void SdlPainter::DrawSliced(Sprite sprite, const Rect& rect, const SpriteLook& look) {
@@ -339,9 +354,30 @@ void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const 
   if (isOwnSize) {
     area.min = glm::round(area.min);
     area.max = area.min + size;
-  } else if (mayRound || isSoftware) {
+  } else if (mayRound) {
     area = {glm::round(area.min), glm::round(area.max)};
   }
+  if (area.IsEmpty()) return;
+
+  // SDL's software renderer would rotate all of a large picture into a new surface on every call. It is turned here
+  // instead, to the very place where OpenGL draws it.
+  if (isSoftware && entry.texture && !IsUpright(map) && size.x * size.y >= TurnedHereFrom) {
+    const Vec2 across = glm::normalize(map.xAxis) * (area.Size().x / sourceSize.x);
+    const Vec2 down = -glm::normalize(map.yAxis) * (area.Size().y / sourceSize.y);
+    const Affine fromSource{across, down, area.Centre() - (across * sourceSize.x + down * sourceSize.y) / 2.f};
+    if (const auto turned = turnedPictures.Turn(*entry.texture, entry.picture, source, fromSource, color, windowClip)) {
+      const SDL_Rect& to = turned->target;
+      calls.Add({.texture = turned->texture,
+                 .picture = turned->picture,
+                 .source = turned->source,
+                 .target = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                            static_cast<float>(to.h)}},
+                Pixel::From(Color{}), look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    }
+    return;
+  }
+  // SDL's software renderer draws only at whole pixels.
+  if (isSoftware && !isOwnSize) area = {glm::round(area.min), glm::round(area.max)};
   if (area.IsEmpty()) return;
 
   DrawList::Copy copy{.texture = entry.texture.get(),

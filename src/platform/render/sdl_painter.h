@@ -7,6 +7,7 @@
 #include "platform/render/pace.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture_cache.h"
+#include "platform/render/turned_pictures.h"
 #include "platform/ui/placement.h"
 
 namespace drophop {
@@ -24,6 +25,7 @@ class SdlPainter final : public Painter {
   // For when the renderer has lost its textures.
   void DropTextures() {
     textures.Clear();
+    turnedPictures.Clear();
     still.reset();
   }
   // Sets the texts of hidden objects ahead, until shortly before `until`.
@@ -76,6 +78,7 @@ class SdlPainter final : public Painter {
   bool isSoftware;
   bool likeWindow;
   TextureCache textures;
+  TurnedPictures turnedPictures;
   // This frame's calls, and the last frame's.
   DrawList calls, drawn;
   SdlPointer<SDL_Texture> still;
@@ -100,6 +103,9 @@ class SdlPainter final : public Painter {
   // Texture pixels to one of its units.
   float density = 1;
   Rect clip;
+  // The same in window pixels, within the window.
+  SDL_Rect windowClip{0, 0, 0, 0};
+  PixelSize windowSize{0, 0};
 };
 
 }  // namespace drophop
