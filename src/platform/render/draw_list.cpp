@@ -215,10 +215,11 @@ void DrawList::Match(const DrawList& before, size_t count, Changed changed) cons
   for (; next < before.calls.size(); ++next) changed(before.calls[next], nullptr);
 }
 
-std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count) const {
+std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count,
+                                        size_t redrawnFrom) const {
   ChangeGrid grid(size);
   Match(before, count, [&](const Call& call, const size_t*) { grid.Mark(call.bounds); });
-  return WithWholeStretches(grid.Rectangles(), size, count);
+  return WithWholeStretches(grid.Rectangles(), size, redrawnFrom, count);
 }
 
 size_t DrawList::BestBack(const DrawList& before) const {
@@ -242,11 +243,13 @@ size_t DrawList::BestBack(const DrawList& before) const {
 
 // SDL's software renderer samples a stretched or turned picture from where its clipped part begins, so one that is
 // drawn again in part would not match the rest of it by a pixel. Each that is touched is drawn whole, inside one area.
-std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t count) const {
+std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first,
+                                                   size_t end) const {
   // Only the whole screen needs no growing: a changed strip as wide as the screen still leaves stretches cut elsewhere.
   if (areas.empty() || (areas[0].w == size.x && areas[0].h == size.y)) return areas;
   std::vector<SDL_Rect> stretches;
-  for (const Call& call : std::span(calls).first(std::min(count, calls.size()))) {
+  for (size_t i = first; i < std::min(end, calls.size()); ++i) {
+    const Call& call = calls[i];
     const bool isStretched = call.kind == Kind::Triangles ||
                              (call.kind == Kind::Copy && (call.copy.angle != 0 || call.copy.flip != SDL_FLIP_NONE ||
                                                           call.copy.source.w != static_cast<int>(call.copy.target.w) ||
@@ -296,12 +299,17 @@ void DrawList::Issue(SDL_Renderer& renderer, size_t first, size_t end) const {
   for (size_t i = first; i < std::min(end, calls.size()); ++i) IssueCall(renderer, calls[i], calls[i].clip);
 }
 
-void DrawList::Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t count) const {
-  for (const Call& call : std::span(calls).first(std::min(count, calls.size()))) {
+size_t DrawList::Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t first, size_t end) const {
+  size_t issued = 0;
+  for (size_t i = first; i < std::min(end, calls.size()); ++i) {
+    const Call& call = calls[i];
     if (!SDL_HasIntersection(&call.bounds, &area)) continue;
     const SDL_Rect clip = Intersection(call.clip, area);
-    if (!IsEmpty(clip)) IssueCall(renderer, call, clip);
+    if (IsEmpty(clip)) continue;
+    IssueCall(renderer, call, clip);
+    ++issued;
   }
+  return issued;
 }
 
 void DrawList::IssueCall(SDL_Renderer& renderer, const Call& call, const SDL_Rect& clip) const {
