@@ -51,6 +51,10 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAndTheFrameIsTheSame) {
   EXPECT_EQ(MostDifferentPixels(0.5), 0) << "balls dropping";
   Tap("btnMore");
   EXPECT_EQ(MostDifferentPixels(1.5), 0) << "a dialog opening over the board, with balls behind it";
+  UIManager::ins->CloseAllDialogUI();
+  BallManager::ins->DropBall(20, BallType::Green);
+  Tap("btnRedeem");
+  EXPECT_EQ(MostDifferentPixels(2), 0) << "a page that hides the board, with balls behind it";
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr float MostChangedShare = 0.6f;
 // Linear filtering and SDL's rotation may colour a pixel or two beyond a picture's exact outline.
 constexpr int FilterMargin = 1;
 constexpr int RotationMargin = 2;
+// Only opaque pictures at least this wide and high are looked at for what they hide: smaller ones seldom hide a whole
+// call.
+constexpr int LeastCover = 64;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
@@ -260,6 +263,33 @@ std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, 
   }
   for (SDL_Rect& area : areas) area = Intersection(area, {0, 0, size.x, size.y});
   return areas;
+}
+
+void DrawList::DropHidden() {
+  // What each opaque upright picture surely covers: the pixels wholly inside its target and its clip, less one for
+  // the rounding of its edges.
+  std::vector<SDL_Rect> covers;
+  std::vector<uint8_t> isHidden(calls.size());
+  for (size_t i = calls.size(); i-- > 0;) {
+    const Call& call = calls[i];
+    isHidden[i] = std::ranges::any_of(
+        covers, [&](const SDL_Rect& cover) { return Intersection(call.bounds, cover) == call.bounds; });
+    if (isHidden[i] || call.kind != Kind::Copy || call.blend != SDL_BLENDMODE_NONE || call.copy.angle != 0 ||
+        call.copy.flip != SDL_FLIP_NONE) {
+      continue;
+    }
+    const SDL_FRect& to = call.copy.target;
+    const int left = static_cast<int>(std::ceil(to.x)) + 1, top = static_cast<int>(std::ceil(to.y)) + 1;
+    const int right = static_cast<int>(std::floor(to.x + to.w)) - 1,
+              bottom = static_cast<int>(std::floor(to.y + to.h)) - 1;
+    const SDL_Rect cover = Intersection({left, top, right - left, bottom - top}, call.clip);
+    if (cover.w >= LeastCover && cover.h >= LeastCover) covers.push_back(cover);
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (!isHidden[i]) calls[kept++] = calls[i];
+  }
+  calls.resize(kept);
 }
 
 size_t DrawList::CommonStart(const DrawList& other) const {

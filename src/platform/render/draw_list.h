@@ -44,6 +44,8 @@ class DrawList {
   // from `redrawnFrom` on can be issued clipped to them.
   std::vector<SDL_Rect> Changes(const DrawList& before, PixelSize size, size_t count = SIZE_MAX,
                                 size_t redrawnFrom = 0) const;
+  // Leaves out every call that a later one covers with opaque pixels of its own, since none of its pixels could show.
+  void DropHidden();
   // How many calls, from the first, the two lists share.
   size_t CommonStart(const DrawList& other) const;
   // A list of the first `count` calls.

@@ -147,6 +147,7 @@ void SdlPainter::Issue(PixelSize output) {
     return calls.Issue(renderer);
   }
 
+  calls.DropHidden();
   // The calls at the back that mostly stay the same are kept drawn in `still`, which is mended only where one of them
   // changes. The whole last frame is kept in `frame`, which is mended only where this frame differs from it: there,
   // `still` is copied and the calls above it are drawn again.
