@@ -21,6 +21,7 @@ constexpr int RotationMargin = 2;
 // Only opaque pictures at least this wide and high are looked at for what they hide: smaller ones seldom hide a whole
 // call.
 constexpr int LeastCover = 64;
+constexpr int64_t ChangeCost = 3;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
@@ -208,20 +209,39 @@ void DrawList::Match(const DrawList& before, size_t count, Changed changed) cons
       }
     }
     if (!match) {
-      changed(calls[i]);
+      changed(calls[i], &i);
       continue;
     }
-    for (; next < *match; ++next) changed(before.calls[next]);
+    for (; next < *match; ++next) changed(before.calls[next], nullptr);
     next = *match + 1;
   }
-  for (; next < before.calls.size(); ++next) changed(before.calls[next]);
+  for (; next < before.calls.size(); ++next) changed(before.calls[next], nullptr);
 }
 
 std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count,
                                         size_t redrawnFrom) const {
   ChangeGrid grid(size);
-  Match(before, count, [&](const Call& call) { grid.Mark(call.bounds); });
+  Match(before, count, [&](const Call& call, const size_t*) { grid.Mark(call.bounds); });
   return WithWholeStretches(grid.Rectangles(), size, redrawnFrom, count);
+}
+
+size_t DrawList::BestBack(const DrawList& before) const {
+  std::vector<uint8_t> isChanged(calls.size());
+  Match(before, SIZE_MAX, [&](const Call&, const size_t* index) {
+    if (index) isChanged[*index] = 1;
+  });
+  // What a still call saves each frame, and what a changing one costs, since what lies beneath it is drawn again.
+  int64_t score = 0, best = 0;
+  size_t bestCount = 0;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const int64_t area = static_cast<int64_t>(calls[i].bounds.w) * calls[i].bounds.h;
+    score += isChanged[i] ? -ChangeCost * area : area;
+    if (score > best) {
+      best = score;
+      bestCount = i + 1;
+    }
+  }
+  return bestCount;
 }
 
 // SDL's software renderer samples a stretched or turned picture from where its clipped part begins, so one that is

@@ -48,6 +48,9 @@ class DrawList {
   void DropHidden();
   // How many calls, from the first, the two lists share.
   size_t CommonStart(const DrawList& other) const;
+  // How many calls, from the first, are best kept drawn behind the rest, judged by how much of them changed since
+  // `before`.
+  size_t BestBack(const DrawList& before) const;
   // A list of the first `count` calls.
   DrawList Start(size_t count) const;
 
@@ -70,7 +73,7 @@ class DrawList {
   };
 
   void Push(Call call);
-  // Calls `changed` with each call of either list that the other lacks.
+  // Calls `changed` with each call of either list that the other lacks, and, for one of this list, its number.
   template <class Changed>
   void Match(const DrawList& before, size_t count, Changed changed) const;
   std::vector<SDL_Rect> WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first, size_t end) const;

@@ -177,18 +177,16 @@ void SdlPainter::Issue(PixelSize output) {
   }
   SDL_SetRenderTarget(&renderer, still.get());
   if (shared < stillCount) {
-    // A call kept drawn at the back changed: the back keeps only those below it, and whatever lies above them is mended
-    // in the frame, where it changed, from now on.
-    for (const SDL_Rect& area : calls.Start(shared).Changes(stillCalls, output)) {
+    for (const SDL_Rect& area : calls.Changes(stillCalls, output, stillCount)) {
       clear(&area);
-      calls.Issue(renderer, area, 0, shared);
+      calls.Issue(renderer, area, 0, stillCount);
     }
-    stillCount = shared;
+    stillCount = std::min(stillCount, calls.Count());
     stillCalls = calls.Start(stillCount);
   }
-  // More calls join those kept drawn once they have stayed the same for a while.
-  if (shared > stillCount) {
-    steady = steadyFrames++ == 0 ? shared : std::min(steady, shared);
+  // More calls join those kept drawn once it has paid for a while to keep them.
+  if (const size_t best = calls.BestBack(drawn); best > stillCount) {
+    steady = steadyFrames++ == 0 ? best : std::min(steady, best);
     if (steadyFrames >= SteadyFrames) {
       calls.Issue(renderer, stillCount, steady);
       stillCount = steady;
