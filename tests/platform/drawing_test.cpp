@@ -72,6 +72,14 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAndTheFrameIsTheSame) {
   BallManager::ins->DropBall(30, BallType::Green);
   EXPECT_EQ(MostDifferentPixels(3), 0) << "the board, with balls";
   EXPECT_LT(redrawn, 0.5f) << "a still frame was drawn whole";
+  BallManager::ins->DropBall(20, BallType::Green);
+  EXPECT_EQ(MostDifferentPixels(0.5), 0) << "balls dropping";
+  Tap("btnMore");
+  EXPECT_EQ(MostDifferentPixels(1.5), 0) << "a dialog opening over the board, with balls behind it";
+  UIManager::ins->CloseAllDialogUI();
+  BallManager::ins->DropBall(20, BallType::Green);
+  Tap("btnRedeem");
+  EXPECT_EQ(MostDifferentPixels(2), 0) << "a page that hides the board, with balls behind it";
 }
 
 // The scratch-card screen opens on a pile dealt at that moment, whose backgrounds are drawn at random, under a foil

@@ -18,6 +18,9 @@ constexpr float MostChangedShare = 0.6f;
 // Linear filtering and SDL's rotation may colour a pixel or two beyond a picture's exact outline.
 constexpr int FilterMargin = 1;
 constexpr int RotationMargin = 2;
+// Only opaque pictures at least this wide and high are looked at for what they hide: smaller ones seldom hide a whole
+// call.
+constexpr int LeastCover = 64;
 constexpr int64_t ChangeCost = 3;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
@@ -215,10 +218,11 @@ void DrawList::Match(const DrawList& before, size_t count, Changed changed) cons
   for (; next < before.calls.size(); ++next) changed(before.calls[next], nullptr);
 }
 
-std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count) const {
+std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count,
+                                        size_t redrawnFrom) const {
   ChangeGrid grid(size);
   Match(before, count, [&](const Call& call, const size_t*) { grid.Mark(call.bounds); });
-  return WithWholeStretches(grid.Rectangles(), size, count);
+  return WithWholeStretches(grid.Rectangles(), size, redrawnFrom, count);
 }
 
 size_t DrawList::BestBack(const DrawList& before) const {
@@ -242,11 +246,13 @@ size_t DrawList::BestBack(const DrawList& before) const {
 
 // SDL's software renderer samples a stretched or turned picture from where its clipped part begins, so one that is
 // drawn again in part would not match the rest of it by a pixel. Each that is touched is drawn whole, inside one area.
-std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t count) const {
+std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first,
+                                                   size_t end) const {
   // Only the whole screen needs no growing: a changed strip as wide as the screen still leaves stretches cut elsewhere.
   if (areas.empty() || (areas[0].w == size.x && areas[0].h == size.y)) return areas;
   std::vector<SDL_Rect> stretches;
-  for (const Call& call : std::span(calls).first(std::min(count, calls.size()))) {
+  for (size_t i = first; i < std::min(end, calls.size()); ++i) {
+    const Call& call = calls[i];
     const bool isStretched = call.kind == Kind::Triangles ||
                              (call.kind == Kind::Copy && (call.copy.angle != 0 || call.copy.flip != SDL_FLIP_NONE ||
                                                           call.copy.source.w != static_cast<int>(call.copy.target.w) ||
@@ -279,6 +285,33 @@ std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, 
   return areas;
 }
 
+void DrawList::DropHidden() {
+  // What each opaque upright picture surely covers: the pixels wholly inside its target and its clip, less one for
+  // the rounding of its edges.
+  std::vector<SDL_Rect> covers;
+  std::vector<uint8_t> isHidden(calls.size());
+  for (size_t i = calls.size(); i-- > 0;) {
+    const Call& call = calls[i];
+    isHidden[i] = std::ranges::any_of(
+        covers, [&](const SDL_Rect& cover) { return Intersection(call.bounds, cover) == call.bounds; });
+    if (isHidden[i] || call.kind != Kind::Copy || call.blend != SDL_BLENDMODE_NONE || call.copy.angle != 0 ||
+        call.copy.flip != SDL_FLIP_NONE) {
+      continue;
+    }
+    const SDL_FRect& to = call.copy.target;
+    const int left = static_cast<int>(std::ceil(to.x)) + 1, top = static_cast<int>(std::ceil(to.y)) + 1;
+    const int right = static_cast<int>(std::floor(to.x + to.w)) - 1,
+              bottom = static_cast<int>(std::floor(to.y + to.h)) - 1;
+    const SDL_Rect cover = Intersection({left, top, right - left, bottom - top}, call.clip);
+    if (cover.w >= LeastCover && cover.h >= LeastCover) covers.push_back(cover);
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (!isHidden[i]) calls[kept++] = calls[i];
+  }
+  calls.resize(kept);
+}
+
 size_t DrawList::CommonStart(const DrawList& other) const {
   size_t count = 0;
   while (count < calls.size() && count < other.calls.size() && IsSame(calls[count], other, other.calls[count])) ++count;
@@ -296,12 +329,17 @@ void DrawList::Issue(SDL_Renderer& renderer, size_t first, size_t end) const {
   for (size_t i = first; i < std::min(end, calls.size()); ++i) IssueCall(renderer, calls[i], calls[i].clip);
 }
 
-void DrawList::Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t count) const {
-  for (const Call& call : std::span(calls).first(std::min(count, calls.size()))) {
+size_t DrawList::Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t first, size_t end) const {
+  size_t issued = 0;
+  for (size_t i = first; i < std::min(end, calls.size()); ++i) {
+    const Call& call = calls[i];
     if (!SDL_HasIntersection(&call.bounds, &area)) continue;
     const SDL_Rect clip = Intersection(call.clip, area);
-    if (!IsEmpty(clip)) IssueCall(renderer, call, clip);
+    if (IsEmpty(clip)) continue;
+    IssueCall(renderer, call, clip);
+    ++issued;
   }
+  return issued;
 }
 
 void DrawList::IssueCall(SDL_Renderer& renderer, const Call& call, const SDL_Rect& clip) const {

@@ -36,12 +36,16 @@ class DrawList {
 
   // Issues the calls from `first` up to `end`, in order.
   void Issue(SDL_Renderer& renderer, size_t first = 0, size_t end = SIZE_MAX) const;
-  // Issues those of the first `count` calls that touch `area`, clipped to it.
-  void Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t count = SIZE_MAX) const;
+  // Issues those of the calls from `first` up to `end` that touch `area`, clipped to it, and answers how many.
+  size_t Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t first, size_t end = SIZE_MAX) const;
 
   // Where the first `count` calls of this list draw other pixels than `before` would, within `size`: every call that is
-  // in one list and not in the other in the same order marks what it may touch.
-  std::vector<SDL_Rect> Changes(const DrawList& before, PixelSize size, size_t count = SIZE_MAX) const;
+  // in one list and not in the other in the same order marks what it may touch. The areas are such that the calls
+  // from `redrawnFrom` on can be issued clipped to them.
+  std::vector<SDL_Rect> Changes(const DrawList& before, PixelSize size, size_t count = SIZE_MAX,
+                                size_t redrawnFrom = 0) const;
+  // Leaves out every call that a later one covers with opaque pixels of its own, since none of its pixels could show.
+  void DropHidden();
   // How many calls, from the first, the two lists share.
   size_t CommonStart(const DrawList& other) const;
   // How many calls, from the first, are best kept drawn behind the rest, judged by how much of them changed since
@@ -72,7 +76,7 @@ class DrawList {
   // Calls `changed` with each call of either list that the other lacks, and, for one of this list, its number.
   template <class Changed>
   void Match(const DrawList& before, size_t count, Changed changed) const;
-  std::vector<SDL_Rect> WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t count) const;
+  std::vector<SDL_Rect> WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first, size_t end) const;
   bool IsSame(const Call& call, const DrawList& other, const Call& otherCall) const;
   void IssueCall(SDL_Renderer& renderer, const Call& call, const SDL_Rect& clip) const;
 

@@ -179,30 +179,39 @@ void SdlPainter::Issue(PixelSize output) {
     return calls.Issue(renderer);
   }
 
+  calls.DropHidden();
   // The calls at the back that mostly stay the same are kept drawn in `still`, which is mended only where one of them
-  // changes; the others are drawn over it every frame.
+  // changes. The whole last frame is kept in `frame`, which is mended only where this frame differs from it: there,
+  // `still` is copied and the calls above it are drawn again.
   const size_t shared = calls.CommonStart(drawn);
   PixelSize stillSize{0, 0};
   if (still) SDL_QueryTexture(still.get(), nullptr, nullptr, &stillSize.x, &stillSize.y);
-  if (stillSize != output) {
-    // Without alpha of its own, SDL's software renderer blends into it by its quicker paths.
-    still.reset(SDL_CreateTexture(&renderer, isSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_TARGET, output.x, output.y));
-    if (!still) throw FatalError(fmt::format("cannot make a texture to draw on: {}", SDL_GetError()));
-    SDL_SetTextureBlendMode(still.get(), SDL_BLENDMODE_NONE);
+  if (stillSize != output || !frame) {
+    const auto made = [&] {
+      // Without alpha of its own, SDL's software renderer blends into it by its quicker paths.
+      SdlPointer<SDL_Texture> texture(SDL_CreateTexture(&renderer,
+                                                        isSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                                        SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+      if (!texture) throw FatalError(fmt::format("cannot make a texture to draw on: {}", SDL_GetError()));
+      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+      return texture;
+    };
+    still.reset();
+    frame.reset();
+    still = made();
+    frame = made();
     SDL_SetRenderTarget(&renderer, still.get());
     clear(nullptr);
     stillCalls = calls.Start(0);
     stillCount = 0;
     steadyFrames = 0;
+    isFrameKept = false;
   }
   SDL_SetRenderTarget(&renderer, still.get());
-  float redrawn = 0;
   if (shared < stillCount) {
     for (const SDL_Rect& area : calls.Changes(stillCalls, output, stillCount)) {
       clear(&area);
-      calls.Issue(renderer, area, stillCount);
-      redrawn += static_cast<float>(area.w * area.h);
+      calls.Issue(renderer, area, 0, stillCount);
     }
     stillCount = std::min(stillCount, calls.Count());
     stillCalls = calls.Start(stillCount);
@@ -219,12 +228,30 @@ void SdlPainter::Issue(PixelSize output) {
   } else {
     steadyFrames = 0;
   }
-  SDL_SetRenderTarget(&renderer, nullptr);
-  SDL_RenderSetClipRect(&renderer, nullptr);
-  SDL_RenderCopy(&renderer, still.get(), nullptr, nullptr);
-  calls.Issue(renderer, stillCount);
-  redrawnShare = redrawn / static_cast<float>(output.x * output.y);
-  drawnOver = calls.Count() - stillCount;
+
+  // Every change, behind or in front, is a call that one of the two frames has and the other lacks, so the kept frame
+  // is mended where those lie. One that changed almost everywhere is drawn straight in the window, which saves a copy,
+  // and the next that changes less draws the kept frame whole again.
+  const SDL_Rect whole{0, 0, output.x, output.y};
+  std::vector<SDL_Rect> areas = calls.Changes(drawn, output, SIZE_MAX, stillCount);
+  const bool isWhole = areas.size() == 1 && areas[0].w == output.x && areas[0].h == output.y;
+  if (!isFrameKept && !isWhole) areas = {whole};
+  SDL_SetRenderTarget(&renderer, isWhole ? nullptr : frame.get());
+  float redrawn = 0;
+  drawnOver = 0;
+  for (const SDL_Rect& area : areas) {
+    SDL_RenderSetClipRect(&renderer, &area);
+    SDL_RenderCopy(&renderer, still.get(), &area, &area);
+    drawnOver += calls.Issue(renderer, area, stillCount);
+    redrawn += static_cast<float>(area.w * area.h);
+  }
+  if (!isWhole) {
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_RenderCopy(&renderer, frame.get(), nullptr, nullptr);
+  }
+  isFrameKept = !isWhole;
+  redrawnShare = redrawn / static_cast<float>(whole.w * whole.h);
 }
 
 void SdlPainter::Begin(const Placement& placement) {

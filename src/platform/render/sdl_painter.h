@@ -15,8 +15,8 @@ namespace drophop {
 // Draws the current scene with an SDL renderer. It only reads the scene.
 class SdlPainter final : public Painter {
  public:
-  // `likeWindow`, it keeps what lies at the back and stays the same drawn in a texture of its own, mends that only
-  // where it changes, and draws the rest over it; and it has the pictures of hidden objects rasterised ahead, on
+  // `likeWindow`, it keeps what lies at the back and stays the same drawn in a texture of its own, and the last frame
+  // in another, and mends each only where it changes; and it has the pictures of hidden objects rasterised ahead, on
   // another thread. Otherwise it draws every frame whole, with only what it shows.
   SdlPainter(SDL_Renderer& renderer, bool likeWindow);
   ~SdlPainter() override = default;
@@ -27,6 +27,7 @@ class SdlPainter final : public Painter {
     textures.Clear();
     turnedPictures.Clear();
     still.reset();
+    frame.reset();
   }
   // Sets the texts of hidden objects ahead, until shortly before `until`.
   void UseIdleTime(std::chrono::steady_clock::time_point until);
@@ -47,10 +48,11 @@ class SdlPainter final : public Painter {
     const PaintMask* mask = nullptr;
   };
 
-  // The share of the window that the last frame drew again behind what moves, from 0 to 1.
+  // The share of the window that the last frame drew again, from 0 to 1.
   float RedrawnShare() const { return redrawnShare; }
+  // The pictures and texts that the last frame had to make itself.
   const std::vector<std::string>& MadeByLastFrame() const { return textures.MadeByLastFrame(); }
-  // How many calls the last frame drew over what is kept drawn.
+  // How many calls the last frame drew again over what is kept drawn at the back.
   size_t DrawnOver() const { return drawnOver; }
 
  private:
@@ -82,6 +84,9 @@ class SdlPainter final : public Painter {
   // This frame's calls, and the last frame's.
   DrawList calls, drawn;
   SdlPointer<SDL_Texture> still;
+  // The last frame, whole, unless it was drawn straight in the window.
+  SdlPointer<SDL_Texture> frame;
+  bool isFrameKept = false;
   // What `still` shows: the first `stillCount` calls.
   DrawList stillCalls;
   size_t stillCount = 0;
