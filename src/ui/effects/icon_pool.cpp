@@ -42,6 +42,7 @@ Object& IconPool::GetGoForPool(Vec2 origin, float scale) {
   taken.rotation = 0;
   taken.SetScale(scale);
   taken.SetActive(true);
+  NoteActive(goList);
   return taken;
 }
 
