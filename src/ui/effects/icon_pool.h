@@ -31,6 +31,8 @@ class IconPool : public Component, public PoolGauge {
   // The icons leave one point of the screen one after the other.
   void Row(int count, Vec2 screenPoint, const Object& counter, const Cues& cues);
 
+  // Makes free icons until there are that many, for a pool whose peak is known.
+  void Reserve(int count);
   // Activates a free icon at a point of this object. It is free again when it is deactivated.
   Object& GetGoForPool(Vec2 origin, float scale);
   // Where a counter lies among the icons.
