@@ -66,9 +66,9 @@ void EffectManager::ShowEffect(const Reward& reward, GainInFlight gain) {
 }
 
 Routine EffectManager::Fly(rewardType type, int breakCount, int flyObjCount, GainInFlight gain) {
+  // Grown to their peak with the first prize, rather than a few icons at a time over hours of play.
+  for (const Handle<IconPool>& each : poolList) each->Reserve(MostIconsOut);
   IconPool& pool = *poolList.at(static_cast<size_t>(type));
-  // Grown to its peak with the first prize, rather than a few icons at a time over hours of play.
-  pool.Reserve(MostIconsOut);
   const Object& counter = *Screen().CounterOf(type).icon;
   for (; breakCount > 1; --breakCount) {
     pool.Scatter(flyObjCount, counter, {});
