@@ -151,17 +151,19 @@ struct Survey {
   std::map<std::string, size_t> kinds;
   size_t objects = 0;
   std::vector<PoolFigures> pools;
-  double heapBytes = 0;
+  // The game's heap before the survey, and what the survey itself holds, which the later figures leave out.
+  double heapBytes = 0, ownBytes = 0;
 
   static Survey Take() {
     Survey survey;
+    survey.heapBytes = static_cast<double>(mallinfo2().uordblks);
     survey.Count(Scene::Current().Root(), "");
     Scene::Current().Root().Visit([&](Component& component) {
       if (const auto* pool = dynamic_cast<const PoolGauge*>(&component)) {
         survey.pools.push_back({component.object.Path(), pool->Made(), pool->Peak()});
       }
     });
-    survey.heapBytes = static_cast<double>(mallinfo2().uordblks);
+    survey.ownBytes = static_cast<double>(mallinfo2().uordblks) - survey.heapBytes;
     return survey;
   }
 
@@ -221,7 +223,10 @@ void TwentyHours(benchmark::State& state) {
     const double objects = static_cast<double>(surveys[0].second.objects);
     const double laterObjects = static_cast<double>(surveys[1].second.objects);
     const double lastObjects = static_cast<double>(surveys[2].second.objects);
-    const double bytes = surveys[0].second.heapBytes, laterBytes = surveys[1].second.heapBytes;
+    const double bytes = surveys[0].second.heapBytes;
+    const double laterBytes = surveys[1].second.heapBytes - surveys[0].second.ownBytes;
+    state.counters["heap_1h_MB"] = bytes / (1 << 20);
+    state.counters["heap_10h_MB"] = laterBytes / (1 << 20);
     state.counters["objects_1h"] = objects;
     state.counters["objects_10h"] = laterObjects;
     state.counters["objects_20h"] = lastObjects;
