@@ -1,19 +1,8 @@
 #include "platform/device.h"
 
-#include <malloc.h>
-
 #include "platform/standins/social_picture.h"
 
 namespace drophop {
-namespace {
-
-// Pictures' pixels are large and come and go with the texture cache. Each mapped on its own goes back to the system
-// when it is freed; left to the heap, whose threshold for that rises with every large block freed, they leave holes
-// that keep the peak of memory several MB higher. Smaller blocks stay on the heap, where reusing one costs no page
-// faults.
-constexpr int MappedFromBytes = 1 << 20;
-
-}  // namespace
 
 Device::Device(const Options& options)
     : profile(options.profileFolder),
@@ -24,9 +13,7 @@ Device::Device(const Options& options)
       rewardServer(settings, clock),
       network([this](const HttpRequest& request) { return AnswerLocally(request); },
               {.caFile = settings.rewardServer.caFile}),
-      isIdSeeded(options.isIdSeeded) {
-  mallopt(M_MMAP_THRESHOLD, MappedFromBytes);
-}
+      isIdSeeded(options.isIdSeeded) {}
 
 void Device::EndTick() {
   clock.Tick();
