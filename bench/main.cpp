@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "bare_drawing.h"
@@ -17,6 +18,7 @@
 #include "bench_game.h"
 #include "board/balls/ball_manager.h"
 #include "board/view/main_game_view.h"
+#include "foundation/nodes/pool_gauge.h"
 #include "goals.h"
 #include "platform/core/log.h"
 #include "platform/render/offscreen.h"
@@ -139,25 +141,92 @@ void FiftyBallsLand(benchmark::State& state) {
   }
 }
 
-size_t CountObjects(const Object& object) {
-  size_t count = 1;
-  for (const Object* child : object.Children()) count += CountObjects(*child);
-  return count;
+// The scene at one moment: its objects by kind (the path of the parent and the object's own name), and its pools.
+struct Survey {
+  struct PoolFigures {
+    std::string path;
+    size_t made, peak;
+  };
+
+  std::map<std::string, size_t> kinds;
+  size_t objects = 0;
+  std::vector<PoolFigures> pools;
+  // The game's heap before the survey, and what the survey itself holds, which the later figures leave out.
+  double heapBytes = 0, ownBytes = 0;
+
+  static Survey Take() {
+    Survey survey;
+    survey.heapBytes = static_cast<double>(mallinfo2().uordblks);
+    survey.Count(Scene::Current().Root(), "");
+    Scene::Current().Root().Visit([&](Component& component) {
+      if (const auto* pool = dynamic_cast<const PoolGauge*>(&component)) {
+        survey.pools.push_back({component.object.Path(), pool->Made(), pool->Peak()});
+      }
+    });
+    survey.ownBytes = static_cast<double>(mallinfo2().uordblks) - survey.heapBytes;
+    return survey;
+  }
+
+ private:
+  void Count(const Object& object, const std::string& parentPath) {
+    const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+    ++kinds[path];
+    ++objects;
+    for (const Object* child : object.Children()) Count(*child, path);
+  }
+};
+
+// The kinds whose count changed, and every pool beside them, so that a reader sees which growth is a pool at its peak.
+void PrintSurveys(const std::vector<std::pair<std::string, Survey>>& surveys) {
+  std::set<std::string> kinds;
+  for (const auto& [when, survey] : surveys) {
+    for (const auto& [kind, count] : survey.kinds) kinds.insert(kind);
+  }
+  std::string heading;
+  for (const auto& [when, survey] : surveys) heading += fmt::format(" {:>11}", when);
+  fmt::print("Objects of the kinds whose count changed:\n {}\n", heading);
+  for (const std::string& kind : kinds) {
+    std::string row;
+    std::set<size_t> counts;
+    for (const auto& [when, survey] : surveys) {
+      const size_t count = survey.kinds.contains(kind) ? survey.kinds.at(kind) : 0;
+      counts.insert(count);
+      row += fmt::format(" {:>11}", count);
+    }
+    if (counts.size() > 1) fmt::print(" {}  {}\n", row, kind);
+  }
+  fmt::print("Pools, as copies made / the most out at once:\n {}\n", heading);
+  for (size_t pool = 0; pool < surveys.front().second.pools.size(); ++pool) {
+    std::string row;
+    for (const auto& [when, survey] : surveys) {
+      row += fmt::format(" {:>5} / {:<3}", survey.pools.at(pool).made, survey.pools.at(pool).peak);
+    }
+    fmt::print(" {}  {}\n", row, surveys.front().second.pools[pool].path);
+  }
+  std::string totals;
+  for (const auto& [when, survey] : surveys) totals += fmt::format(" {:>11}", survey.objects);
+  fmt::print(" {}  objects in all\n", totals);
 }
 
 // Pools grow to what play asks of them and then stay, so the count may grow in the first hours but not after the tenth.
 void TwentyHours(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
-    const auto measure = [] {
-      return std::pair<double, double>(mallinfo2().uordblks, CountObjects(Scene::Current().Root()));
-    };
+    std::vector<std::pair<std::string, Survey>> surveys;
     const double firstHour = Milliseconds([&] { game.PlayOrdinarily(Hour); });
-    const auto [bytes, objects] = measure();
+    surveys.emplace_back("1 h", Survey::Take());
     game.PlayOrdinarily(9 * Hour);
-    const auto [laterBytes, laterObjects] = measure();
+    surveys.emplace_back("10 h", Survey::Take());
     game.PlayOrdinarily(10 * Hour);
-    const double lastObjects = measure().second;
+    surveys.emplace_back("20 h", Survey::Take());
+    PrintSurveys(surveys);
+    const double objects = static_cast<double>(surveys[0].second.objects);
+    const double laterObjects = static_cast<double>(surveys[1].second.objects);
+    const double lastObjects = static_cast<double>(surveys[2].second.objects);
+    const double bytes = surveys[0].second.heapBytes;
+    const double laterBytes = surveys[1].second.heapBytes - surveys[0].second.ownBytes;
+    state.counters["heap_1h_MB"] = bytes / (1 << 20);
+    state.counters["heap_10h_MB"] = laterBytes / (1 << 20);
     state.counters["objects_1h"] = objects;
     state.counters["objects_10h"] = laterObjects;
     state.counters["objects_20h"] = lastObjects;

@@ -178,6 +178,9 @@ Object& GameManager::GetImgObj(Sprite spr, Object& parent, Vec2 origin, float sc
 
 void GameManager::ObjFlyToTargetAni(IconPool& icons, const Object& counter, Action lastLands, Action anyLands) {
   constexpr int FewestIcons = 20, MostIcons = 30;
+  // A flight lasts long enough for the next big gain to start its own, so the pool is grown for two at once with the
+  // first flight, rather than a few icons at a time over hours of play.
+  icons.Reserve(2 * MostIcons);
   Dim();
   icons.Scatter(
       Random::Int(FewestIcons, MostIcons), counter,

@@ -39,6 +39,7 @@ void TipManager::ShowSysTip(std::string_view content) {
     for (int i = 0; i < Growth; ++i) tipPool.emplace_back(object.Instantiate(toast, "sysTip").Require<SysTip>());
   }
   GetTipForPool()->Show(content);
+  NoteActive(tipPool);
 }
 
 SysTip* TipManager::GetTipForPool() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/nodes/pool_gauge.h"
 #include "platform/scene/object.h"
 #include "platform/ui/text.h"
 
@@ -22,7 +23,7 @@ class SysTip : public Component {
 };
 
 // The screen's toasts, of which several can rise at once.
-class TipManager : public Component {
+class TipManager : public Component, public PoolGauge {
  public:
   static inline Handle<TipManager> ins;
 
@@ -30,6 +31,7 @@ class TipManager : public Component {
   explicit TipManager(Template toast) : toast(std::move(toast)) { ins = this; }
 
   void ShowSysTip(std::string_view content);
+  size_t Made() const override { return tipPool.size(); }
 
  private:
   // Null when all are in use.

@@ -1,8 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "board/board_fixture.h"
+#include "board/game_manager.h"
 #include "board/powerups/btn_ad_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "ui/effects/eff_node.h"
+#include "ui/effects/elements.h"
 
 namespace drophop {
 namespace {
@@ -112,6 +116,32 @@ TEST_F(Blocks, AGlowStaysWithTheBlockThatHasItNow) {
   ASSERT_GT(glows(), 0);
   Block(0).SetType(empty);
   EXPECT_GT(glows(), 0);
+}
+
+// Otherwise the pools of sparks and rings grow with the busiest second of play, hour after hour.
+TEST_F(Blocks, ABlockPlaysOneEffectOfEachKindAtATimeAndGivesItBack) {
+  OpenBare();
+  const Elements& elements = *GameManager::ins->elements;
+  for (int round = 0; round < 2; ++round) {
+    for (int again = 0; again < 4; ++again) {
+      Block(Middle).SetType(iceMoney);
+      Block(Middle).Hit();
+      Block(Left).SetType(money);
+      Block(Left).Hit();
+      Wait(0.2);
+    }
+    EXPECT_EQ(elements.psObstacleHit->Count(), 2);
+    EXPECT_EQ(elements.psObstacleShow->Count(), 2);
+    // What a block shows of its effects is still playing.
+    std::vector<EffNode*> shown = Block(Middle).object.GetAllInChildren<EffNode>();
+    std::erase_if(shown, [](const EffNode* effect) { return !effect->object.IsActiveInHierarchy(); });
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const EffNode* effect) { return effect->particle->IsPlaying(); }));
+    Wait(1.1);
+    EXPECT_EQ(elements.psObstacleHit->Count(), 0);
+    EXPECT_EQ(elements.psObstacleShow->Count(), 0);
+  }
+  EXPECT_LE(elements.psObstacleHit->GetElements().size(), 2u);
 }
 
 TEST_F(Blocks, ABombEndsItsBallsAndBlastsItsNeighboursOnly) {

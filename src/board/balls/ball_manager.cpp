@@ -75,6 +75,7 @@ void BallManager::Launch(BallController& ball, BallType type, Vec2 fromTop) {
   ball.object.position = {std::clamp(fromTop.x, -dropRange, dropRange), GetTopBorder() + fromTop.y};
   ball.object.SetActive(true);
   ball.rBody->SetVelocity({0, -dropSpeed});
+  if (ball.isPooled) NoteActive(ballPool);
 }
 
 }  // namespace drophop

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "board/balls/ball_controller.h"
+#include "foundation/nodes/pool_gauge.h"
 
 namespace drophop {
 
 // Makes the balls, just above the top of the screen, and is their parent. Positions are in the board's own space, so
 // a drop lands on the board while it is hidden too.
-class BallManager : public Component {
+class BallManager : public Component, public PoolGauge {
  public:
   BallManager() { ins = this; }
 
@@ -34,6 +35,8 @@ class BallManager : public Component {
 
   // True when there is no ball on the board.
   bool IsHaveBallShow() const;
+  // Of the pooled white balls.
+  size_t Made() const override { return ballPool.size(); }
 
  private:
   static float GetTopBorder();

@@ -39,7 +39,7 @@ void ObstacleController::SetType(ObstacleType type) {
   lightCoinTimer.Cancel();
   // Forgotten at once: the pool may hand the same glow to another block.
   if (const Handle<EffNode> glow = std::exchange(obslight, nullptr)) glow->Destroy(true);
-  if (type != empty && type != entity) TakeEffect(&Elements::psObstacleShow).PlayOnceDestory(object);
+  if (type != empty && type != entity) PlayOnce(&Elements::psObstacleShow, appearRing);
 
   const ObstacleConfig config = ObstacleManager::ins->GetObstacleConfigByType(type);
   hp = fullHp = config.hp;
@@ -60,6 +60,12 @@ void ObstacleController::LightCoinEnable() {
   collider->SetEnabled(true);
 }
 
+void ObstacleController::PlayOnce(Handle<Vrex::Pool> Elements::*pool, Handle<EffNode>& playing) {
+  // A copy that went back to its pool may be out again at another block.
+  if (!playing || !playing->states.create || playing->object.Parent() != &object) playing = TakeEffect(pool);
+  playing->PlayOnceDestory(object);
+}
+
 void ObstacleController::OnCollisionEnter(const Contact& contact) {
   Object& other = contact.other.object;
   if (other.tag != BallController::Tag) return;
@@ -69,7 +75,7 @@ void ObstacleController::OnCollisionEnter(const Contact& contact) {
 
 void ObstacleController::Hit() {
   if (obstacleType == entity || obstacleType == empty) return;
-  TakeEffect(&Elements::psObstacleHit).PlayOnceDestory(object);
+  PlayOnce(&Elements::psObstacleHit, hitSparks);
   const int coins = ObstacleManager::ins->CurrentHitCoins();
   AddValue(obstacleType == coin ? coins : obstacleType == lightCoin ? coins * LightCoinHitFactor : 1);
   if (--hp != 0) return look->ShowHit(fullHp > 0 ? 1 - static_cast<float>(hp) / static_cast<float>(fullHp) : 0);

@@ -7,6 +7,10 @@
 namespace drophop {
 
 class EffNode;
+class Elements;
+namespace Vrex {
+class Pool;
+}
 
 // One place of the obstacle field. It lives for the whole run; only the kind of block that it holds changes.
 class ObstacleController : public Component {
@@ -37,12 +41,17 @@ class ObstacleController : public Component {
   void PayMoney(int cents);
   void BoomEvent();
   void LightCoinEnable();
+  // Plays an effect of that pool here: again on the copy that still plays here, if there is one, so that a block holds
+  // one effect of each kind at most and the pools need no more copies than there are blocks.
+  void PlayOnce(Handle<Vrex::Pool> Elements::*pool, Handle<EffNode>& playing);
 
   ObstacleType obstacleType = ObstacleType::empty;
   int hp = -1;
   int fullHp = 0;
   // The glow of a flash coin or a frozen dollar.
   Handle<EffNode> obslight;
+  // The last sparks of a hit, and the last ring of a block that appeared.
+  Handle<EffNode> hitSparks, appearRing;
   Timer lightCoinTimer;
   // The kind before the last kill, for the refill that follows it.
   ObstacleType temp = ObstacleType::empty;

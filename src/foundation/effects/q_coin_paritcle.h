@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "foundation/nodes/pool_gauge.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 
 namespace drophop {
 
 // Flies a few coins or dollar notes across the canvas, swaying as they go.
-class Q_CoinParitcle : public Component {
+class Q_CoinParitcle : public Component, public PoolGauge {
  public:
   // One icon: a canvas group with a child "Icon" that carries an image.
   Template coinItem;
@@ -17,6 +18,7 @@ class Q_CoinParitcle : public Component {
 
   // From one canvas point to another.
   void LuanchCoin(int num, Vec2 startPos, Vec2 endPos, bool doubleGet, bool money);
+  size_t Made() const override { return coinPool.size(); }
 
  private:
   Object& FreeIcon();

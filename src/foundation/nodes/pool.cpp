@@ -4,6 +4,7 @@ namespace drophop::Vrex {
 
 Node& Pool::Create() {
   if (count == std::ssize(elements)) CreateElement();
+  NoteOut(static_cast<size_t>(count + 1));
   return Element(count++).Create(true);
 }
 

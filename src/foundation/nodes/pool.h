@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "foundation/nodes/node.h"
+#include "foundation/nodes/pool_gauge.h"
 
 namespace drophop::Vrex {
 
 // Hands out copies of a template and takes them back when they hide themselves. The handed-out elements are packed at
 // the front, and the one released last is handed out first.
-class Pool : public Component {
+class Pool : public Component, public PoolGauge {
  public:
   // The template must add a node. New copies are children of the pool's object until the caller moves them.
   explicit Pool(Template reference) : reference(std::move(reference)) {}
@@ -33,6 +34,7 @@ class Pool : public Component {
   Node& Element(int index) const { return *elements.at(static_cast<size_t>(index)); }
   const std::vector<Handle<Node>>& GetElements() const { return elements; }
   const Template& GetReference() const { return reference; }
+  size_t Made() const override { return elements.size(); }
 
  private:
   friend class Node;

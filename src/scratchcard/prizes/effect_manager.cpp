@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "foundation/sound/q_audio_manager.h"
 #include "player/debug_log_page.h"
 #include "player/owed_gains.h"
@@ -29,6 +31,12 @@ constexpr Fanfare Fanfares[SymbolsPerCard - FewestPrizeSymbols + 1] = {
 };
 constexpr float BurstGapSeconds = 0.5f;
 constexpr int SettlementIcons = 20;
+// A burst's icons are still in the air when the last burst of a prize starts.
+constexpr int MostIconsOut = [] {
+  int most = SettlementIcons;
+  for (const Fanfare& fanfare : Fanfares) most = std::max(most, fanfare.bursts * std::ranges::max(fanfare.icons));
+  return most;
+}();
 
 constexpr int PrizesPerInterstitial = 4, BigPrizesPerInterstitial = 2;
 constexpr float InterstitialGapSeconds = 6;
@@ -58,6 +66,8 @@ void EffectManager::ShowEffect(const Reward& reward, GainInFlight gain) {
 }
 
 Routine EffectManager::Fly(rewardType type, int breakCount, int flyObjCount, GainInFlight gain) {
+  // Grown to their peak with the first prize, rather than a few icons at a time over hours of play.
+  for (const Handle<IconPool>& each : poolList) each->Reserve(MostIconsOut);
   IconPool& pool = *poolList.at(static_cast<size_t>(type));
   const Object& counter = *Screen().CounterOf(type).icon;
   for (; breakCount > 1; --breakCount) {

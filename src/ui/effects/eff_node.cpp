@@ -17,6 +17,8 @@ void EffNode::PlayOnceDestory(Object& tranParent) {
 }
 
 void EffNode::PlayOnceStop(float dt) {
+  // Played again, it is released `dt` after the last time. Its own tracks are all it has to stop.
+  StopTweens(false);
   Play();
   Delay(dt);
   Finish([this] { Destroy(); });

@@ -15,7 +15,7 @@ class EffNode : public Vrex::Node {
   void Stop();
   // Plays in the middle of `tranParent`, and is released a second later.
   void PlayOnceDestory(Object& tranParent);
-  // Plays where it is, and is released after `dt` seconds.
+  // Plays where it is, and is released after `dt` seconds. Played again, it starts over.
   void PlayOnceStop(float dt);
 };
 

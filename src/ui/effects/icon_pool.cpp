@@ -35,6 +35,10 @@ void IconPool::Row(int count, Vec2 screenPoint, const Object& counter, const Cue
   }
 }
 
+void IconPool::Reserve(int count) {
+  while (std::ssize(goList) < count) goList.emplace_back(object.Instantiate(icon, "icon"))->SetActive(false);
+}
+
 Object& IconPool::GetGoForPool(Vec2 origin, float scale) {
   const auto free = std::ranges::find_if(goList, [](const Handle<Object>& entry) { return !entry->IsActive(); });
   Object& taken = free != goList.end() ? **free : *goList.emplace_back(object.Instantiate(icon, "icon"));
@@ -42,6 +46,7 @@ Object& IconPool::GetGoForPool(Vec2 origin, float scale) {
   taken.rotation = 0;
   taken.SetScale(scale);
   taken.SetActive(true);
+  NoteActive(goList);
   return taken;
 }
 

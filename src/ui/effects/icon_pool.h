@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/nodes/pool_gauge.h"
 #include "platform/scene/object.h"
 #include "platform/tween/ease.h"
 
@@ -9,7 +10,7 @@ namespace drophop {
 
 // Icons of one kind that fly to a counter. They are children of this object, made on demand, and free again once they
 // have landed. The object lies on a canvas, and its rectangle is the area in which scattered icons appear.
-class IconPool : public Component {
+class IconPool : public Component, public PoolGauge {
  public:
   // What happens along a flight of several icons; each may be empty. The last icon is the one launched last, which
   // need not be the last to land.
@@ -30,10 +31,13 @@ class IconPool : public Component {
   // The icons leave one point of the screen one after the other.
   void Row(int count, Vec2 screenPoint, const Object& counter, const Cues& cues);
 
+  // Makes free icons until there are that many, for a pool whose peak is known.
+  void Reserve(int count);
   // Activates a free icon at a point of this object. It is free again when it is deactivated.
   Object& GetGoForPool(Vec2 origin, float scale);
   // Where a counter lies among the icons.
   Vec2 PlaceOf(const Object& counter) const { return object.ToLocal(counter.WorldPosition()); }
+  size_t Made() const override { return goList.size(); }
 
  private:
   void Fly(Object& flier, Vec2 target, float speed, float delay, Cues cues);
