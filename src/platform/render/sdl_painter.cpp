@@ -33,6 +33,9 @@ constexpr int ForesightFrames = 30;
 constexpr float LargestMagnification = 1.4f;
 // A turned picture of at least this many pixels is turned by the painter itself on the software renderer.
 constexpr float TurnedHereFrom = 2500;
+// And an upright picture of at least this many pixels drawn larger or smaller than it was rasterised; below it, SDL's
+// own stretch costs less than turning the picture again whenever it pulses.
+constexpr float StretchedHereFrom = 40'000;
 
 SDL_Rect Rounded(const Rect& rect) {
   const PixelSize first = glm::round(rect.min);
@@ -386,9 +389,12 @@ void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const 
   }
   if (area.IsEmpty()) return;
 
-  // SDL's software renderer would rotate all of a large picture into a new surface on every call. It is turned here
-  // instead, to the very place where OpenGL draws it.
-  if (isSoftware && entry.texture && !IsUpright(map) && size.x * size.y >= TurnedHereFrom) {
+  // SDL's software renderer would rotate all of a large picture into a new surface on every call, and it stretches one
+  // through a surface of the whole stretched size, converted and filtered before it is blended: a page that grows as it
+  // opens would cost most of a frame. Either is turned here instead, to the very place where OpenGL draws it, only
+  // where it can be seen, and kept while it stays the same.
+  const bool isStretched = !isOwnSize && !mayRound && size.x * size.y >= StretchedHereFrom;
+  if (isSoftware && entry.texture && ((!IsUpright(map) && size.x * size.y >= TurnedHereFrom) || isStretched)) {
     const Vec2 across = glm::normalize(map.xAxis) * (area.Size().x / sourceSize.x);
     const Vec2 down = -glm::normalize(map.yAxis) * (area.Size().y / sourceSize.y);
     const Affine fromSource{across, down, area.Centre() - (across * sourceSize.x + down * sourceSize.y) / 2.f};
