@@ -57,6 +57,7 @@ struct Affine {
   Affine Inverse() const;
   // The smallest axis-aligned rectangle around the mapped one.
   Rect Bounds(const Rect& rect) const;
+  friend bool operator==(const Affine&, const Affine&) = default;
 };
 
 }  // namespace drophop

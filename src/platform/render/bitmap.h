@@ -13,6 +13,7 @@ struct Pixel {
   uint8_t b = 0, g = 0, r = 0, a = 0;
 
   static Pixel From(Color color);
+  friend bool operator==(Pixel, Pixel) = default;
 };
 
 // Pixels in memory, row 0 at the top.

@@ -180,7 +180,7 @@ void DrawList::Push(Call call) {
 bool DrawList::IsSame(const Call& call, const DrawList& other, const Call& otherCall) const {
   const Copy &a = call.copy, &b = otherCall.copy;
   const bool isSame = call.hash == otherCall.hash && call.kind == otherCall.kind && call.blend == otherCall.blend &&
-                      Packed(call.color) == Packed(otherCall.color) && a.picture == b.picture && a.source == b.source &&
+                      call.color == otherCall.color && a.picture == b.picture && a.source == b.source &&
                       std::memcmp(&a.target, &b.target, sizeof a.target) == 0 && a.angle == b.angle &&
                       a.flip == b.flip && call.fill == otherCall.fill && call.clip == otherCall.clip &&
                       call.vertexCount == otherCall.vertexCount;

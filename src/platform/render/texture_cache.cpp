@@ -25,6 +25,9 @@ size_t Bytes(const TextureCache::Entry& entry) {
 
 const void* Source(Sprite sprite) { return sprite ? &sprite.GetSource() : nullptr; }
 
+// How a picture that a frame had to make is listed.
+std::string NameOf(Sprite sprite) { return sprite ? sprite.GetSource().name : "a plain rectangle"; }
+
 Bitmap Rasterise(Sprite sprite, PixelSize size) {
   return sprite ? RasteriseSprite(sprite.GetSource(), size) : Bitmap(size, Pixel::From({}));
 }
@@ -63,7 +66,7 @@ const TextureCache::Entry& TextureCache::ForSprite(Sprite sprite, PixelSize size
     if (grey) bitmap.TurnGrey();
     return bitmap;
   });
-  if (uploads != uploadsBefore) made.emplace_back(sprite ? sprite.GetSource().name : "a plain rectangle");
+  if (uploads != uploadsBefore) made.push_back(NameOf(sprite));
   return entry;
 }
 
@@ -101,7 +104,7 @@ const TextureCache::Entry& TextureCache::ForMasked(Sprite sprite, const PaintMas
   if (entry.texture && entry.revision == mask.Revision()) return entry;
   if (entry.cover.IsEmpty()) {
     entry.cover = Rasterise(sprite, size);
-    made.emplace_back(sprite ? sprite.GetSource().name : "a plain rectangle");
+    made.push_back(NameOf(sprite));
   }
   Bitmap cut = entry.cover;
   for (int y = 0; y < size.y; ++y) {

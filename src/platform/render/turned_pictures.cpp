@@ -18,14 +18,6 @@ namespace {
 constexpr int SharedFrom = 300'000;
 constexpr int MostThreads = 4;
 
-bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
-bool operator==(const Affine& a, const Affine& b) {
-  return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
-}
-
-bool operator==(Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 uint32_t Packed(Pixel pixel) {
   return static_cast<uint32_t>(pixel.a) << 24 | static_cast<uint32_t>(pixel.r) << 16 |
          static_cast<uint32_t>(pixel.g) << 8 | pixel.b;
@@ -123,8 +115,9 @@ std::optional<TurnedPictures::Turned> TurnedPictures::Turn(SDL_Texture& texture,
 
   // A picture that stays as it was is not turned again, even where others before it come and go.
   const auto holds = [&](const Slot& slot) {
-    return slot.texture && slot.from == &texture && slot.fromPicture == picture && slot.fromSource == source &&
-           slot.map == toWindow && slot.tint == tint && slot.turned.target == area;
+    return slot.texture && slot.from == &texture && slot.fromPicture == picture &&
+           SDL_RectEquals(&slot.fromSource, &source) && slot.map == toWindow && slot.tint == tint &&
+           SDL_RectEquals(&slot.turned.target, &area);
   };
   if (const auto same = std::find_if(slots.begin() + static_cast<ptrdiff_t>(used), slots.end(), holds);
       same != slots.end()) {
