@@ -51,8 +51,8 @@ void Q_CoinParitcle::LuanchCoin(int num, Vec2 startPos, Vec2 endPos, bool double
   const int count = doubleGet && num > 0 ? MostIcons : std::clamp(num, 1, MostIcons);
   for (int i = 0; i < count; ++i) {
     Fly(FreeIcon(), money ? iconMoney : iconCoin, startPos, endPos, doubleGet ? DoubleGetSway : 1);
-    NoteActive(coinPool);
   }
+  NoteActive(coinPool);
 }
 
 Object& Q_CoinParitcle::FreeIcon() {
