@@ -61,8 +61,8 @@ wait "$game" || fail "the game quit with status $?"
 [[ $(saved Money) =~ \"value\":1[67][0-9][0-9] ]] || fail "the gift was not saved: $(saved Money)"
 
 # The same scenes on each renderer: the board, the prize wheel with its turned pictures, a scratch card with a band of
-# its foil scratched away, and the curtain on the way to the powerball, whose large turned rays the painter turns itself
-# on the software renderer. Either renderer falling back to the other is a failure too.
+# its foil scratched away, and the curtain on the way to the powerball, with its large turned rays. On the software
+# renderer the painter paints every call itself. Either renderer falling back to the other is a failure too.
 scenes='set player MainGameGuideProgress 1
 set player isGetFirstBigGift 1
 set plain IsShowCardEnter 1

@@ -6,7 +6,11 @@
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include "platform/render/blend_pixels.h"
+#include "platform/render/turn_pixels.h"
 
 namespace drophop {
 namespace {
@@ -40,6 +44,34 @@ uint64_t MixBytes(uint64_t hash, const T& value) {
 uint32_t Packed(Pixel pixel) { return pixel.r | pixel.g << 8 | pixel.b << 16 | static_cast<uint32_t>(pixel.a) << 24; }
 
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+uint32_t Argb(Pixel pixel) {
+  return static_cast<uint32_t>(pixel.a) << 24 | static_cast<uint32_t>(pixel.r) << 16 |
+         static_cast<uint32_t>(pixel.g) << 8 | pixel.b;
+}
+
+Blend ToBlend(SDL_BlendMode mode) {
+  return mode == SDL_BLENDMODE_NONE ? Blend::Replace : mode == SDL_BLENDMODE_ADD ? Blend::Add : Blend::Over;
+}
+
+// From window pixels to those of the copy's source, counted from its corner: the target turned about its centre,
+// with the source mirrored in it first, as the renderers draw it.
+Affine ToSource(const DrawList::Copy& copy) {
+  const SDL_FRect& to = copy.target;
+  const double turn = copy.angle * M_PI / 180;
+  const auto cos = static_cast<float>(std::cos(turn)), sin = static_cast<float>(std::sin(turn));
+  const float across = static_cast<float>(copy.source.w) / to.w * ((copy.flip & SDL_FLIP_HORIZONTAL) ? -1.f : 1.f);
+  const float down = static_cast<float>(copy.source.h) / to.h * ((copy.flip & SDL_FLIP_VERTICAL) ? -1.f : 1.f);
+  Affine map{{cos * across, -sin * down}, {sin * across, cos * down}, {0, 0}};
+  const Vec2 centre{to.x + to.w / 2, to.y + to.h / 2};
+  map.origin = Vec2(copy.source.w, copy.source.h) / 2.f - map.xAxis * centre.x - map.yAxis * centre.y;
+  return map;
+}
+
+// How far `point` lies to the side of the edge from `from` to `to`, in twice the area of their triangle.
+float Side(const SDL_FPoint& from, const SDL_FPoint& to, Vec2 point) {
+  return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
 
 SDL_Rect Around(float left, float top, float right, float bottom, int margin) {
   const int x = static_cast<int>(std::floor(left)) - margin;
@@ -340,6 +372,138 @@ size_t DrawList::Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t firs
     ++issued;
   }
   return issued;
+}
+
+std::vector<SDL_Texture*> DrawList::Textures() const {
+  std::vector<SDL_Texture*> textures;
+  std::unordered_set<SDL_Texture*> seen;
+  for (const Call& call : calls) {
+    if (call.copy.texture && seen.insert(call.copy.texture).second) textures.push_back(call.copy.texture);
+  }
+  return textures;
+}
+
+void DrawList::SeePixels(const std::function<Pixels(SDL_Texture*)>& see) {
+  for (Call& call : calls) call.pixels = call.copy.texture ? see(call.copy.texture) : Pixels{};
+}
+
+size_t DrawList::Paint(const Canvas& canvas, const SDL_Rect& area, std::vector<uint32_t>& scratch) const {
+  size_t painted = 0;
+  for (const Call& call : calls) {
+    if (!SDL_HasIntersection(&call.bounds, &area)) continue;
+    const SDL_Rect clip = Intersection(Intersection(call.clip, area), call.bounds);
+    if (IsEmpty(clip)) continue;
+    ++painted;
+    switch (call.kind) {
+      case Kind::Fill: {
+        const SDL_Rect filled = Intersection(call.fill, clip);
+        for (int y = filled.y; y < filled.y + filled.h; ++y) {
+          FillPixels(canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch + filled.x, filled.w, Argb(call.color),
+                     ToBlend(call.blend));
+        }
+        break;
+      }
+      case Kind::Copy: PaintCopy(call, canvas, clip, scratch); break;
+      case Kind::Triangles: PaintTriangles(call, canvas, clip, scratch); break;
+    }
+  }
+  return painted;
+}
+
+size_t DrawList::Touching(const SDL_Rect& area) const {
+  return static_cast<size_t>(
+      std::ranges::count_if(calls, [&](const Call& call) { return SDL_HasIntersection(&call.bounds, &area); }));
+}
+
+void DrawList::PaintCopy(const Call& call, const Canvas& canvas, const SDL_Rect& clip,
+                         std::vector<uint32_t>& scratch) const {
+  const Copy& copy = call.copy;
+  const Pixels& from = call.pixels;
+  if (!from.pixels) return;
+  const SDL_FRect& to = copy.target;
+  const uint32_t tint = Argb(call.color);
+  const Blend blend = ToBlend(call.blend);
+  const auto row = [&](int y) { return canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch; };
+
+  // A picture at its own size on whole pixels is laid as it is.
+  const bool isAsItIs = copy.angle == 0 && copy.flip == SDL_FLIP_NONE && to.w == static_cast<float>(copy.source.w) &&
+                        to.h == static_cast<float>(copy.source.h) && to.x == std::floor(to.x) &&
+                        to.y == std::floor(to.y);
+  if (isAsItIs) {
+    const SDL_Rect placed{static_cast<int>(to.x), static_cast<int>(to.y), copy.source.w, copy.source.h};
+    const SDL_Rect laid = Intersection(placed, clip);
+    for (int y = laid.y; y < laid.y + laid.h; ++y) {
+      const uint32_t* source = from.pixels + static_cast<ptrdiff_t>(copy.source.y + y - placed.y) * from.pitch +
+                               copy.source.x + laid.x - placed.x;
+      BlendPixels(row(y) + laid.x, source, laid.w, tint, blend);
+    }
+    return;
+  }
+  scratch.resize(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h));
+  TurnPixels(from.pixels, from.pitch, {copy.source.x, copy.source.y, copy.source.w, copy.source.h}, ToSource(copy),
+             0xFFFFFFFF, {clip.x, clip.y, clip.w, clip.h}, scratch.data(), clip.w);
+  // What lies outside the picture is sampled clear, which only a blend leaves as it was.
+  const Blend laid = blend == Blend::Replace ? Blend::Over : blend;
+  for (int y = 0; y < clip.h; ++y) {
+    BlendPixels(row(clip.y + y) + clip.x, scratch.data() + static_cast<ptrdiff_t>(y) * clip.w, clip.w, tint, laid);
+  }
+}
+
+void DrawList::PaintTriangles(const Call& call, const Canvas& canvas, const SDL_Rect& clip,
+                              std::vector<uint32_t>& scratch) const {
+  const Pixels& from = call.pixels;
+  if (!from.pixels) return;
+  const Blend blend = ToBlend(call.blend);
+  for (uint32_t first = call.firstVertex; first + 3 <= call.firstVertex + call.vertexCount; first += 3) {
+    std::array<const SDL_Vertex*, 3> corner{&vertices[first], &vertices[first + 1], &vertices[first + 2]};
+    const float area =
+        Side(corner[0]->position, corner[1]->position, Vec2(corner[2]->position.x, corner[2]->position.y));
+    if (area == 0) continue;
+    if (area < 0) std::swap(corner[1], corner[2]);
+    const SDL_FPoint &a = corner[0]->position, &b = corner[1]->position, &c = corner[2]->position;
+
+    // The texture's pixels are an affine map of the window's across a triangle.
+    const auto texel = [&](const SDL_Vertex& vertex) {
+      return Vec2(vertex.tex_coord.x * static_cast<float>(from.size.x),
+                  vertex.tex_coord.y * static_cast<float>(from.size.y));
+    };
+    const Vec2 edgeB{b.x - a.x, b.y - a.y}, edgeC{c.x - a.x, c.y - a.y};
+    const Vec2 texelB = texel(*corner[1]) - texel(*corner[0]), texelC = texel(*corner[2]) - texel(*corner[0]);
+    const float determinant = edgeB.x * edgeC.y - edgeB.y * edgeC.x;
+    Affine toSource;
+    toSource.xAxis = (texelB * edgeC.y - texelC * edgeB.y) / determinant;
+    toSource.yAxis = (texelC * edgeB.x - texelB * edgeC.x) / determinant;
+    toSource.origin = texel(*corner[0]) - toSource.xAxis * a.x - toSource.yAxis * a.y;
+    const SDL_Color& color = corner[0]->color;
+    const uint32_t tint = static_cast<uint32_t>(color.a) << 24 | static_cast<uint32_t>(color.r) << 16 |
+                          static_cast<uint32_t>(color.g) << 8 | color.b;
+
+    // A pixel is the triangle's when its centre is inside, or on a left or upper edge, so that triangles which share
+    // an edge never both paint a pixel.
+    const auto inside = [](const SDL_FPoint& from, const SDL_FPoint& to, Vec2 point) {
+      const float side = Side(from, to, point);
+      return side > 0 || (side == 0 && (to.y > from.y || (to.y == from.y && to.x < from.x)));
+    };
+    const SDL_Rect around = Intersection(Around(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                                std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), 0),
+                                         clip);
+    scratch.resize(static_cast<size_t>(std::max(around.w, 0)));
+    for (int y = around.y; y < around.y + around.h; ++y) {
+      int left = around.x + around.w, right = around.x;
+      for (int x = around.x; x < around.x + around.w; ++x) {
+        const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        if (inside(a, b, centre) && inside(b, c, centre) && inside(c, a, centre)) {
+          left = std::min(left, x);
+          right = x + 1;
+        }
+      }
+      if (left >= right) continue;
+      TurnPixels(from.pixels, from.pitch, {0, 0, from.size.x, from.size.y}, toSource, 0xFFFFFFFF,
+                 {left, y, right - left, 1}, scratch.data(), right - left);
+      BlendPixels(canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch + left, scratch.data(), right - left, tint,
+                  blend);
+    }
+  }
 }
 
 void DrawList::IssueCall(SDL_Renderer& renderer, const Call& call, const SDL_Rect& clip) const {

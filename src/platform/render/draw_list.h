@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,20 @@ class DrawList {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
   };
 
+  // A texture's pixels, 0xAARRGGBB with straight alpha, as SDL's software renderer holds them.
+  struct Pixels {
+    const uint32_t* pixels = nullptr;
+    // Pixels from one row to the next.
+    int pitch = 0;
+    PixelSize size{0, 0};
+  };
+
+  // Opaque pixels to paint on, a row every `pitch` pixels, from the window's corner.
+  struct Canvas {
+    uint32_t* pixels;
+    int pitch;
+  };
+
   void Clear();
   // Every call that follows is clipped to `clip`, in window pixels.
   void SetClip(const SDL_Rect& clip) { this->clip = clip; }
@@ -38,6 +53,16 @@ class DrawList {
   void Issue(SDL_Renderer& renderer, size_t first = 0, size_t end = SIZE_MAX) const;
   // Issues those of the calls from `first` up to `end` that touch `area`, clipped to it, and answers how many.
   size_t Issue(SDL_Renderer& renderer, const SDL_Rect& area, size_t first, size_t end = SIZE_MAX) const;
+
+  // The textures that the calls draw from, each once.
+  std::vector<SDL_Texture*> Textures() const;
+  // Gives each call the pixels of its texture that `see` answers, for painting.
+  void SeePixels(const std::function<Pixels(SDL_Texture*)>& see);
+  // Paints those of the calls that touch `area` on `canvas`, clipped to it, and answers how many. A call is painted
+  // alike however it is cut into areas. `scratch` is room for the pixels of a call as they are sampled.
+  size_t Paint(const Canvas& canvas, const SDL_Rect& area, std::vector<uint32_t>& scratch) const;
+  // How many calls touch `area`.
+  size_t Touching(const SDL_Rect& area) const;
 
   // Where the first `count` calls of this list draw other pixels than `before` would, within `size`: every call that is
   // in one list and not in the other in the same order marks what it may touch. The areas are such that the calls
@@ -70,6 +95,7 @@ class DrawList {
     // The window pixels that it may touch.
     SDL_Rect bounds;
     uint64_t hash = 0;
+    Pixels pixels;
   };
 
   void Push(Call call);
@@ -79,6 +105,9 @@ class DrawList {
   std::vector<SDL_Rect> WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first, size_t end) const;
   bool IsSame(const Call& call, const DrawList& other, const Call& otherCall) const;
   void IssueCall(SDL_Renderer& renderer, const Call& call, const SDL_Rect& clip) const;
+  void PaintCopy(const Call& call, const Canvas& canvas, const SDL_Rect& clip, std::vector<uint32_t>& scratch) const;
+  void PaintTriangles(const Call& call, const Canvas& canvas, const SDL_Rect& clip,
+                      std::vector<uint32_t>& scratch) const;
 
   std::vector<Call> calls;
   std::vector<SDL_Vertex> vertices;

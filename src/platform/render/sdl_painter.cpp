@@ -7,6 +7,7 @@
 #include <glm/vector_relational.hpp>
 
 #include "platform/core/error.h"
+#include "platform/render/blend_pixels.h"
 #include "platform/render/fonts.h"
 #include "platform/render/raster.h"
 #include "platform/ui/display.h"
@@ -31,11 +32,9 @@ constexpr std::chrono::steady_clock::duration IdleMargin = std::chrono::millisec
 constexpr int ForesightFrames = 30;
 // An object that is scaled up further than this is rasterised at twice the size; a pulse stays below it.
 constexpr float LargestMagnification = 1.4f;
-// A turned picture of at least this many pixels is turned by the painter itself on the software renderer.
-constexpr float TurnedHereFrom = 2500;
-// And an upright picture of at least this many pixels drawn larger or smaller than it was rasterised; below it, SDL's
-// own stretch costs less than turning the picture again whenever it pulses.
-constexpr float StretchedHereFrom = 40'000;
+// Where SDL's software renderer would draw, the frame is painted here in bands of this many rows, shared out among
+// the threads.
+constexpr int BandRows = 24;
 
 SDL_Rect Rounded(const Rect& rect) {
   const PixelSize first = glm::round(rect.min);
@@ -93,11 +92,7 @@ float TextPixels(const SdlPainter::ForeseenText& text) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, bool likeWindow)
-    : renderer(renderer),
-      isSoftware(IsSoftware(renderer)),
-      likeWindow(likeWindow),
-      textures(renderer),
-      turnedPictures(renderer) {}
+    : renderer(renderer), isSoftware(IsSoftware(renderer)), likeWindow(likeWindow), textures(renderer) {}
 
 void SdlPainter::DrawScene(Pace pace) {
   if (std::exchange(canvasScale, Display::Scale()) != Display::Scale()) {
@@ -121,7 +116,6 @@ void SdlPainter::DrawScene(Pace pace) {
     placement.graphic->Draw(*this);
   }
   Issue(output);
-  turnedPictures.EndFrame();
   if (likeWindow) {
     std::swap(calls, drawn);
     textures.TakeForeseen();
@@ -168,6 +162,7 @@ void SdlPainter::UseIdleTime(std::chrono::steady_clock::time_point until) {
 }
 
 void SdlPainter::Issue(PixelSize output) {
+  if (isSoftware) return Paint(output);
   const Pixel bars = Pixel::From(Bars);
   const auto clear = [&](const SDL_Rect* area) {
     SDL_RenderSetClipRect(&renderer, area);
@@ -191,10 +186,8 @@ void SdlPainter::Issue(PixelSize output) {
   if (still) SDL_QueryTexture(still.get(), nullptr, nullptr, &stillSize.x, &stillSize.y);
   if (stillSize != output || !frame) {
     const auto made = [&] {
-      // Without alpha of its own, SDL's software renderer blends into it by its quicker paths.
-      SdlPointer<SDL_Texture> texture(SDL_CreateTexture(&renderer,
-                                                        isSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                                        SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+      SdlPointer<SDL_Texture> texture(
+          SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.x, output.y));
       if (!texture) throw FatalError(fmt::format("cannot make a texture to draw on: {}", SDL_GetError()));
       SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
       return texture;
@@ -254,6 +247,77 @@ void SdlPainter::Issue(PixelSize output) {
     SDL_RenderCopy(&renderer, frame.get(), nullptr, nullptr);
   }
   isFrameKept = !isWhole;
+  redrawnShare = redrawn / static_cast<float>(whole.w * whole.h);
+}
+
+// SDL's software renderer blends each call on one thread, and rotates or stretches a picture through a whole new
+// surface first. Here every call is painted on the CPU instead, in bands of the window shared out among threads, with
+// each picture sampled straight from its texture to where OpenGL would draw it. Only where this frame differs from the
+// last is it painted again.
+void SdlPainter::Paint(PixelSize output) {
+  if (likeWindow) calls.DropHidden();
+  const SDL_Rect whole{0, 0, output.x, output.y};
+  const bool isNew = !frame || canvasSize != output;
+  if (isNew) {
+    frame.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, output.x, output.y));
+    if (!frame) throw FatalError(fmt::format("cannot make a texture to draw on: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    canvasSize = output;
+    canvas.assign(static_cast<size_t>(output.x) * static_cast<size_t>(output.y), 0);
+  }
+  const std::vector<SDL_Rect> areas =
+      likeWindow && !isNew ? calls.Changes(drawn, output, SIZE_MAX, SIZE_MAX) : std::vector{whole};
+
+  // A streaming texture of the software renderer is a surface, and locking it hands out those very pixels to read.
+  std::vector<std::pair<SDL_Texture*, DrawList::Pixels>> locked;
+  for (SDL_Texture* texture : calls.Textures()) {
+    Uint32 format = 0;
+    DrawList::Pixels pixels;
+    void* bytes = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &pixels.size.x, &pixels.size.y) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockTexture(texture, nullptr, &bytes, &pitch) != 0) {
+      continue;
+    }
+    pixels.pixels = static_cast<const uint32_t*>(bytes);
+    pixels.pitch = pitch / 4;
+    locked.emplace_back(texture, pixels);
+  }
+  std::ranges::sort(locked, std::less{}, &std::pair<SDL_Texture*, DrawList::Pixels>::first);
+  calls.SeePixels([&](SDL_Texture* texture) {
+    const auto found =
+        std::ranges::lower_bound(locked, texture, std::less{}, &std::pair<SDL_Texture*, DrawList::Pixels>::first);
+    return found != locked.end() && found->first == texture ? found->second : DrawList::Pixels{};
+  });
+
+  std::vector<SDL_Rect> bands;
+  for (const SDL_Rect& area : areas) {
+    for (int y = area.y; y < area.y + area.h; y += BandRows)
+      bands.push_back({area.x, y, area.w, std::min(BandRows, area.y + area.h - y)});
+  }
+  if (!crew) crew = std::make_unique<WorkCrew>(WorkCrew::HelpersHere());
+  scratch.resize(static_cast<size_t>(crew->Size()));
+  const DrawList::Canvas onto{canvas.data(), output.x};
+  const uint32_t bars = Pixel::From(Bars).b | Pixel::From(Bars).g << 8 | Pixel::From(Bars).r << 16;
+  crew->Run(bands.size(), [&](size_t band, int thread) {
+    const SDL_Rect& area = bands[band];
+    for (int y = area.y; y < area.y + area.h; ++y)
+      FillPixels(onto.pixels + static_cast<ptrdiff_t>(y) * onto.pitch + area.x, area.w, bars, Blend::Replace);
+    calls.Paint(onto, area, scratch[static_cast<size_t>(thread)]);
+  });
+  for (const auto& [texture, pixels] : locked) SDL_UnlockTexture(texture);
+
+  float redrawn = 0;
+  drawnOver = 0;
+  for (const SDL_Rect& area : areas) {
+    SDL_UpdateTexture(frame.get(), &area, canvas.data() + static_cast<ptrdiff_t>(area.y) * output.x + area.x,
+                      output.x * 4);
+    drawnOver += calls.Touching(area);
+    redrawn += static_cast<float>(area.w * area.h);
+  }
+  SDL_SetRenderTarget(&renderer, nullptr);
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  SDL_RenderCopy(&renderer, frame.get(), nullptr, nullptr);
   redrawnShare = redrawn / static_cast<float>(whole.w * whole.h);
 }
 
@@ -387,30 +451,6 @@ void SdlPainter::Blit(const TextureCache::Entry& entry, const Rect& part, const 
   } else if (mayRound) {
     area = {glm::round(area.min), glm::round(area.max)};
   }
-  if (area.IsEmpty()) return;
-
-  // SDL's software renderer would rotate all of a large picture into a new surface on every call, and it stretches one
-  // through a surface of the whole stretched size, converted and filtered before it is blended: a page that grows as it
-  // opens would cost most of a frame. Either is turned here instead, to the very place where OpenGL draws it, only
-  // where it can be seen, and kept while it stays the same.
-  const bool isStretched = !isOwnSize && !mayRound && size.x * size.y >= StretchedHereFrom;
-  if (isSoftware && entry.texture && ((!IsUpright(map) && size.x * size.y >= TurnedHereFrom) || isStretched)) {
-    const Vec2 across = glm::normalize(map.xAxis) * (area.Size().x / sourceSize.x);
-    const Vec2 down = -glm::normalize(map.yAxis) * (area.Size().y / sourceSize.y);
-    const Affine fromSource{across, down, area.Centre() - (across * sourceSize.x + down * sourceSize.y) / 2.f};
-    if (const auto turned = turnedPictures.Turn(*entry.texture, entry.picture, source, fromSource, color, windowClip)) {
-      const SDL_Rect& to = turned->target;
-      calls.Add({.texture = turned->texture,
-                 .picture = turned->picture,
-                 .source = turned->source,
-                 .target = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
-                            static_cast<float>(to.h)}},
-                Pixel::From(Color{}), look.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    }
-    return;
-  }
-  // SDL's software renderer draws only at whole pixels.
-  if (isSoftware && !isOwnSize) area = {glm::round(area.min), glm::round(area.max)};
   if (area.IsEmpty()) return;
 
   DrawList::Copy copy{.texture = entry.texture.get(),

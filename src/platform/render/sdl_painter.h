@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/pace.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture_cache.h"
-#include "platform/render/turned_pictures.h"
+#include "platform/render/work_crew.h"
 #include "platform/ui/placement.h"
 
 namespace drophop {
@@ -25,7 +26,6 @@ class SdlPainter final : public Painter {
   // For when the renderer has lost its textures.
   void DropTextures() {
     textures.Clear();
-    turnedPictures.Clear();
     still.reset();
     frame.reset();
   }
@@ -63,6 +63,8 @@ class SdlPainter final : public Painter {
 
   // Draws this frame's calls in a window of `output` pixels.
   void Issue(PixelSize output);
+  // The same, painted on the CPU, for the software renderer.
+  void Paint(PixelSize output);
   void Foresee();
   void Begin(const Placement& placement);
   bool IsOutOfSight(const Rect& rect) const;
@@ -80,12 +82,16 @@ class SdlPainter final : public Painter {
   bool isSoftware;
   bool likeWindow;
   TextureCache textures;
-  TurnedPictures turnedPictures;
   // This frame's calls, and the last frame's.
   DrawList calls, drawn;
   SdlPointer<SDL_Texture> still;
   // The last frame, whole, unless it was drawn straight in the window.
   SdlPointer<SDL_Texture> frame;
+  // On the software renderer, the frame as it is painted, and the threads that paint it with room of their own.
+  std::vector<uint32_t> canvas;
+  PixelSize canvasSize{0, 0};
+  std::unique_ptr<WorkCrew> crew;
+  std::vector<std::vector<uint32_t>> scratch;
   bool isFrameKept = false;
   // What `still` shows: the first `stillCount` calls.
   DrawList stillCalls;
