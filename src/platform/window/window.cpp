@@ -62,12 +62,14 @@ bool HasGraphicsCard() {
                              [](const char* device) { return access(device, F_OK) == 0; });
 }
 
-// OpenGL, unless SDL_RENDER_DRIVER names another renderer. Without a graphics card Mesa draws OpenGL on the CPU, on all
-// its cores, and for this game that still draws a frame in less time than SDL's software renderer, which blends every
-// picture on one core. Waiting for the screen's refresh needs a card that has one.
+// With a graphics card, OpenGL, which also waits for the screen's refresh. Without one, SDL's software renderer: there
+// the painter paints every call itself, on all cores, which draws this game sooner than Mesa's OpenGL on the CPU, the
+// more so at the larger sizes. SDL_RENDER_DRIVER names another renderer.
 SDL_Renderer* OpenRenderer(SDL_Window& window) {
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const Uint32 flags = asked ? 0 : SDL_RENDERER_ACCELERATED | (HasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0);
+  const Uint32 flags = asked               ? 0
+                       : HasGraphicsCard() ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC
+                                           : SDL_RENDERER_SOFTWARE;
   SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, flags);
   if (!renderer) {
     Log::Notice("falling back to the software renderer: {}", SDL_GetError());
