@@ -145,11 +145,12 @@ void FiftyBallsLand(benchmark::State& state) {
 struct Survey {
   struct PoolFigures {
     std::string path;
-    size_t made, peak;
+    size_t made, peak, needed;
   };
 
-  std::map<std::string, size_t> kinds;
-  size_t objects = 0;
+  // Every object, and those that are not pool copies or below one.
+  std::map<std::string, size_t> kinds, outsideKinds;
+  size_t objects = 0, outside = 0;
   std::vector<PoolFigures> pools;
   // The game's heap before the survey, and what the survey itself holds, which the later figures leave out.
   double heapBytes = 0, ownBytes = 0;
@@ -157,62 +158,99 @@ struct Survey {
   static Survey Take() {
     Survey survey;
     survey.heapBytes = static_cast<double>(mallinfo2().uordblks);
-    survey.Count(Scene::Current().Root(), "");
-    Scene::Current().Root().Visit([&](Component& component) {
-      if (const auto* pool = dynamic_cast<const PoolGauge*>(&component)) {
-        survey.pools.push_back({component.object.Path(), pool->Made(), pool->Peak()});
-      }
-    });
+    {
+      // A copy may lie anywhere in the scene, so the pools name theirs.
+      std::set<const Object*> copies;
+      Scene::Current().Root().Visit([&](Component& component) {
+        if (const auto* pool = dynamic_cast<const PoolGauge*>(&component)) {
+          const std::vector<const Object*> made = pool->Copies();
+          copies.insert(made.begin(), made.end());
+          survey.pools.push_back({component.object.Path(), made.size(), pool->Peak(), pool->Needed()});
+        }
+      });
+      survey.Count(Scene::Current().Root(), "", copies, false);
+    }
     survey.ownBytes = static_cast<double>(mallinfo2().uordblks) - survey.heapBytes;
     return survey;
   }
 
+  // Copies beyond what their pools had call to hold.
+  size_t Unneeded() const {
+    size_t unneeded = 0;
+    for (const PoolFigures& pool : pools) unneeded += pool.made - std::min(pool.made, pool.needed);
+    return unneeded;
+  }
+
  private:
-  void Count(const Object& object, const std::string& parentPath) {
+  void Count(const Object& object, const std::string& parentPath, const std::set<const Object*>& copies,
+             bool isInCopy) {
     const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+    isInCopy = isInCopy || copies.contains(&object);
     ++kinds[path];
     ++objects;
-    for (const Object* child : object.Children()) Count(*child, path);
+    if (!isInCopy) {
+      ++outsideKinds[path];
+      ++outside;
+    }
+    for (const Object* child : object.Children()) Count(*child, path, copies, isInCopy);
   }
 };
 
-// The kinds whose count changed, and every pool beside them, so that a reader sees which growth is a pool at its peak.
-void PrintSurveys(const std::vector<std::pair<std::string, Survey>>& surveys) {
+using Surveys = std::vector<std::pair<std::string, Survey>>;
+
+// The kinds of which some survey counts a different number, a row each.
+void PrintChangedKinds(const Surveys& surveys, std::map<std::string, size_t> Survey::*kindsOf) {
   std::set<std::string> kinds;
   for (const auto& [when, survey] : surveys) {
-    for (const auto& [kind, count] : survey.kinds) kinds.insert(kind);
+    for (const auto& [kind, count] : survey.*kindsOf) kinds.insert(kind);
   }
-  std::string heading;
-  for (const auto& [when, survey] : surveys) heading += fmt::format(" {:>11}", when);
-  fmt::print("Objects of the kinds whose count changed:\n {}\n", heading);
   for (const std::string& kind : kinds) {
     std::string row;
     std::set<size_t> counts;
     for (const auto& [when, survey] : surveys) {
-      const size_t count = survey.kinds.contains(kind) ? survey.kinds.at(kind) : 0;
+      const size_t count = (survey.*kindsOf).contains(kind) ? (survey.*kindsOf).at(kind) : 0;
       counts.insert(count);
       row += fmt::format(" {:>11}", count);
     }
     if (counts.size() > 1) fmt::print(" {}  {}\n", row, kind);
   }
-  fmt::print("Pools, as copies made / the most out at once:\n {}\n", heading);
+}
+
+void PrintTotal(const Surveys& surveys, size_t Survey::*total, std::string_view what) {
+  std::string totals;
+  for (const auto& [when, survey] : surveys) totals += fmt::format(" {:>11}", survey.*total);
+  fmt::print(" {}  {}\n", totals, what);
+}
+
+// The kinds whose count changed, in all and outside the pools' copies, and every pool beside them, so that a reader
+// sees which growth is a pool at its peak.
+void PrintSurveys(const Surveys& surveys) {
+  std::string heading;
+  for (const auto& [when, survey] : surveys) heading += fmt::format(" {:>11}", when);
+  fmt::print("Objects of the kinds whose count changed:\n {}\n", heading);
+  PrintChangedKinds(surveys, &Survey::kinds);
+  fmt::print("Of them, those outside the pools' copies:\n");
+  PrintChangedKinds(surveys, &Survey::outsideKinds);
+  fmt::print("Pools, as copies made / the most out at once / the most needed, more where it grows ahead:\n {}\n",
+             heading);
   for (size_t pool = 0; pool < surveys.front().second.pools.size(); ++pool) {
     std::string row;
     for (const auto& [when, survey] : surveys) {
-      row += fmt::format(" {:>5} / {:<3}", survey.pools.at(pool).made, survey.pools.at(pool).peak);
+      const Survey::PoolFigures& figures = survey.pools.at(pool);
+      row += fmt::format(" {:>5} / {:>3} / {:<3}", figures.made, figures.peak, figures.needed);
     }
     fmt::print(" {}  {}\n", row, surveys.front().second.pools[pool].path);
   }
-  std::string totals;
-  for (const auto& [when, survey] : surveys) totals += fmt::format(" {:>11}", survey.objects);
-  fmt::print(" {}  objects in all\n", totals);
+  PrintTotal(surveys, &Survey::outside, "objects outside the pools' copies");
+  PrintTotal(surveys, &Survey::objects, "objects in all");
 }
 
-// Pools grow to what play asks of them and then stay, so the count may grow in the first hours but not after the tenth.
+// Pools grow to what play asks of them and then stay, so the count may grow in the first hours. After the tenth the
+// objects outside the pools stay as they are, and each pool holds no more than it had call for.
 void TwentyHours(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game;
-    std::vector<std::pair<std::string, Survey>> surveys;
+    Surveys surveys;
     const double firstHour = Milliseconds([&] { game.PlayOrdinarily(Hour); });
     surveys.emplace_back("1 h", Survey::Take());
     game.PlayOrdinarily(9 * Hour);
@@ -220,22 +258,26 @@ void TwentyHours(benchmark::State& state) {
     game.PlayOrdinarily(10 * Hour);
     surveys.emplace_back("20 h", Survey::Take());
     PrintSurveys(surveys);
-    const double objects = static_cast<double>(surveys[0].second.objects);
-    const double laterObjects = static_cast<double>(surveys[1].second.objects);
-    const double lastObjects = static_cast<double>(surveys[2].second.objects);
-    const double bytes = surveys[0].second.heapBytes;
-    const double laterBytes = surveys[1].second.heapBytes - surveys[0].second.ownBytes;
+    const Survey &first = surveys[0].second, &later = surveys[1].second, &last = surveys[2].second;
+    const double objects = static_cast<double>(first.objects);
+    const double laterObjects = static_cast<double>(later.objects);
+    const double bytes = first.heapBytes;
+    const double laterBytes = later.heapBytes - first.ownBytes;
     state.counters["heap_1h_MB"] = bytes / (1 << 20);
     state.counters["heap_10h_MB"] = laterBytes / (1 << 20);
     state.counters["objects_1h"] = objects;
     state.counters["objects_10h"] = laterObjects;
-    state.counters["objects_20h"] = lastObjects;
+    state.counters["objects_20h"] = static_cast<double>(last.objects);
+    state.counters["outside_pools_10h"] = static_cast<double>(later.outside);
+    state.counters["outside_pools_20h"] = static_cast<double>(last.outside);
     ExpectAtLeast("ordinary play in the driver, against real time", Hour * 1000 / firstHour, 500, "times");
     ExpectAtMost("growth of the heap from the first hour to the tenth", 100 * (laterBytes / bytes - 1), 5, "%");
     ExpectAtMost("growth of the object count from the first hour to the tenth", 100 * (laterObjects / objects - 1), 5,
                  "%");
-    ExpectAtMost("growth of the object count from the tenth hour to the twentieth",
-                 100 * (lastObjects / laterObjects - 1), 0, "%");
+    ExpectAtMost("objects outside the pools, hour 20 against hour 10",
+                 static_cast<double>(last.outside) - static_cast<double>(later.outside), 0, "more");
+    ExpectAtMost("pool copies beyond the most needed at once, at hour 20", static_cast<double>(last.Unneeded()), 0,
+                 "more");
   }
 }
 

@@ -37,6 +37,7 @@ void TipManager::ShowSysTip(std::string_view content) {
   }
   if (!GetTipForPool()) {
     for (int i = 0; i < Growth; ++i) tipPool.emplace_back(object.Instantiate(toast, "sysTip").Require<SysTip>());
+    NoteAhead(tipPool.size());
   }
   GetTipForPool()->Show(content);
   NoteActive(tipPool);

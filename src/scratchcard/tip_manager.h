@@ -31,7 +31,7 @@ class TipManager : public Component, public PoolGauge {
   explicit TipManager(Template toast) : toast(std::move(toast)) { ins = this; }
 
   void ShowSysTip(std::string_view content);
-  size_t Made() const override { return tipPool.size(); }
+  std::vector<const Object*> Copies() const override { return ObjectsOf(tipPool); }
 
  private:
   // Null when all are in use.

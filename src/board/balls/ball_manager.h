@@ -35,8 +35,8 @@ class BallManager : public Component, public PoolGauge {
 
   // True when there is no ball on the board.
   bool IsHaveBallShow() const;
-  // Of the pooled white balls.
-  size_t Made() const override { return ballPool.size(); }
+  // The pooled white balls.
+  std::vector<const Object*> Copies() const override { return ObjectsOf(ballPool); }
 
  private:
   static float GetTopBorder();

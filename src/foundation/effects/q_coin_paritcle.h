@@ -18,7 +18,7 @@ class Q_CoinParitcle : public Component, public PoolGauge {
 
   // From one canvas point to another.
   void LuanchCoin(int num, Vec2 startPos, Vec2 endPos, bool doubleGet, bool money);
-  size_t Made() const override { return coinPool.size(); }
+  std::vector<const Object*> Copies() const override { return ObjectsOf(coinPool); }
 
  private:
   Object& FreeIcon();

@@ -34,7 +34,7 @@ class Pool : public Component, public PoolGauge {
   Node& Element(int index) const { return *elements.at(static_cast<size_t>(index)); }
   const std::vector<Handle<Node>>& GetElements() const { return elements; }
   const Template& GetReference() const { return reference; }
-  size_t Made() const override { return elements.size(); }
+  std::vector<const Object*> Copies() const override { return ObjectsOf(elements); }
 
  private:
   friend class Node;

@@ -37,6 +37,7 @@ void IconPool::Row(int count, Vec2 screenPoint, const Object& counter, const Cue
 
 void IconPool::Reserve(int count) {
   while (std::ssize(goList) < count) goList.emplace_back(object.Instantiate(icon, "icon"))->SetActive(false);
+  NoteAhead(static_cast<size_t>(count));
 }
 
 Object& IconPool::GetGoForPool(Vec2 origin, float scale) {

@@ -37,7 +37,7 @@ class IconPool : public Component, public PoolGauge {
   Object& GetGoForPool(Vec2 origin, float scale);
   // Where a counter lies among the icons.
   Vec2 PlaceOf(const Object& counter) const { return object.ToLocal(counter.WorldPosition()); }
-  size_t Made() const override { return goList.size(); }
+  std::vector<const Object*> Copies() const override { return ObjectsOf(goList); }
 
  private:
   void Fly(Object& flier, Vec2 target, float speed, float delay, Cues cues);
