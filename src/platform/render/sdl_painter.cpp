@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <glm/vector_relational.hpp>
+#include <unordered_map>
 
 #include "platform/core/error.h"
 #include "platform/render/blend_pixels.h"
@@ -17,7 +18,8 @@ namespace drophop {
 namespace {
 
 constexpr Rect Whole{{0, 0}, {1, 1}};
-constexpr Color Bars = Color::Rgb(0x0E0630);
+constexpr uint32_t BarsRgb = 0x0E0630;
+constexpr Color Bars = Color::Rgb(BarsRgb);
 constexpr float Invisible = 0.5f / 255;
 constexpr int LargestRaster = 4096;
 // The texture cache may hold this many screens' worth of pixels.
@@ -265,11 +267,12 @@ void SdlPainter::Paint(PixelSize output) {
     canvasSize = output;
     canvas.assign(static_cast<size_t>(output.x) * static_cast<size_t>(output.y), 0);
   }
+  // A painted call is sampled alike however it is cut, so no area needs growing to hold its stretched pictures whole.
   const std::vector<SDL_Rect> areas =
       likeWindow && !isNew ? calls.Changes(drawn, output, SIZE_MAX, SIZE_MAX) : std::vector{whole};
 
   // A streaming texture of the software renderer is a surface, and locking it hands out those very pixels to read.
-  std::vector<std::pair<SDL_Texture*, DrawList::Pixels>> locked;
+  std::unordered_map<SDL_Texture*, DrawList::Pixels> locked;
   for (SDL_Texture* texture : calls.Textures()) {
     Uint32 format = 0;
     DrawList::Pixels pixels;
@@ -281,13 +284,11 @@ void SdlPainter::Paint(PixelSize output) {
     }
     pixels.pixels = static_cast<const uint32_t*>(bytes);
     pixels.pitch = pitch / 4;
-    locked.emplace_back(texture, pixels);
+    locked.emplace(texture, pixels);
   }
-  std::ranges::sort(locked, std::less{}, &std::pair<SDL_Texture*, DrawList::Pixels>::first);
   calls.SeePixels([&](SDL_Texture* texture) {
-    const auto found =
-        std::ranges::lower_bound(locked, texture, std::less{}, &std::pair<SDL_Texture*, DrawList::Pixels>::first);
-    return found != locked.end() && found->first == texture ? found->second : DrawList::Pixels{};
+    const auto found = locked.find(texture);
+    return found != locked.end() ? found->second : DrawList::Pixels{};
   });
 
   std::vector<SDL_Rect> bands;
@@ -298,11 +299,10 @@ void SdlPainter::Paint(PixelSize output) {
   if (!crew) crew = std::make_unique<WorkCrew>(WorkCrew::HelpersHere());
   scratch.resize(static_cast<size_t>(crew->Size()));
   const DrawList::Canvas onto{canvas.data(), output.x};
-  const uint32_t bars = Pixel::From(Bars).b | Pixel::From(Bars).g << 8 | Pixel::From(Bars).r << 16;
   crew->Run(bands.size(), [&](size_t band, int thread) {
     const SDL_Rect& area = bands[band];
     for (int y = area.y; y < area.y + area.h; ++y)
-      FillPixels(onto.pixels + static_cast<ptrdiff_t>(y) * onto.pitch + area.x, area.w, bars, Blend::Replace);
+      FillPixels(onto.pixels + static_cast<ptrdiff_t>(y) * onto.pitch + area.x, area.w, BarsRgb, Blend::Replace);
     calls.Paint(onto, area, scratch[static_cast<size_t>(thread)]);
   });
   for (const auto& [texture, pixels] : locked) SDL_UnlockTexture(texture);
