@@ -1,5 +1,7 @@
 #include "platform/render/work_crew.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace drophop {
@@ -24,7 +26,12 @@ WorkCrew::~WorkCrew() {
 }
 
 int WorkCrew::HelpersHere() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads) - 1;
+  // The cores that this process may run on, which may be fewer than the machine has.
+  cpu_set_t cores;
+  const int count = sched_getaffinity(0, sizeof cores, &cores) == 0
+                        ? CPU_COUNT(&cores)
+                        : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(count, 1, MostThreads) - 1;
 }
 
 void WorkCrew::Run(size_t count, const std::function<void(size_t, int)>& work) {
