@@ -60,9 +60,10 @@ wait "$game" || fail "the game quit with status $?"
 ! grep -q '^exception:' "$scratch/log" || fail "the game logged an exception"
 [[ $(saved Money) =~ \"value\":1[67][0-9][0-9] ]] || fail "the gift was not saved: $(saved Money)"
 
-# The same scenes on each renderer: the board, the prize wheel with its turned pictures, a scratch card with a band of
-# its foil scratched away, and the curtain on the way to the powerball, with its large turned rays. On the software
-# renderer the painter paints every call itself. Either renderer falling back to the other is a failure too.
+# The same scenes on each renderer: the board, the prize wheel with its turned pictures, the page that holds it while
+# it grows and fades in, a scratch card with a band of its foil scratched away, and the curtain on the way to the
+# powerball, with its large turned rays. On the software renderer the painter paints every call itself. Either
+# renderer falling back to the other is a failure too.
 scenes='set player MainGameGuideProgress 1
 set player isGetFirstBigGift 1
 set plain IsShowCardEnter 1
@@ -70,7 +71,9 @@ launch
 wait 3
 shot DIR/board.png
 tap mainGameUI/btnRedeem
-wait 2
+wait 0.1
+shot DIR/redeem-entering.png
+wait 1.9
 shot DIR/redeem.png
 tap redeemUI/btnClose
 wait 2
@@ -94,7 +97,7 @@ for renderer in software opengl; do
   ! grep -q '"ok":false' "$scratch/answers" || fail "on $renderer: $(grep '"ok":false' "$scratch/answers")"
   ! grep -q 'falling back' "$scratch/log" || fail "$renderer could not draw in the window"
 done
-for scene in board redeem card curtain; do
+for scene in board redeem-entering redeem card curtain; do
   "$(dirname "$0")/support/compare_pictures.py" "$scratch/software/$scene.png" "$scratch/opengl/$scene.png" 0.005 \
     >/dev/null || fail "the renderers draw the $scene differently"
 done
