@@ -16,9 +16,10 @@ namespace drophop {
 // Draws the current scene with an SDL renderer. It only reads the scene.
 class SdlPainter final : public Painter {
  public:
-  // `likeWindow`, it keeps what lies at the back and stays the same drawn in a texture of its own, and the last frame
-  // in another, and mends each only where it changes; and it has the pictures of hidden objects rasterised ahead, on
-  // another thread. Otherwise it draws every frame whole, with only what it shows.
+  // `likeWindow`, it keeps the last frame and mends it only where it changes (on OpenGL it also keeps what lies at the
+  // back and stays the same drawn in a texture of its own), and it has the pictures of hidden objects rasterised
+  // ahead, on another thread. Otherwise it draws every frame whole, with only what it shows. On SDL's software
+  // renderer it paints the frames itself.
   SdlPainter(SDL_Renderer& renderer, bool likeWindow);
   ~SdlPainter() override = default;
 
@@ -84,10 +85,11 @@ class SdlPainter final : public Painter {
   TextureCache textures;
   // This frame's calls, and the last frame's.
   DrawList calls, drawn;
+  // On OpenGL, the calls at the back that stay the same, drawn.
   SdlPointer<SDL_Texture> still;
-  // The last frame, whole, unless it was drawn straight in the window.
+  // The last frame, whole, unless it was drawn straight in the window. On the software renderer, the copy in the
+  // renderer of `canvas`, where the frame is painted; the threads that paint it, with room of their own.
   SdlPointer<SDL_Texture> frame;
-  // On the software renderer, the frame as it is painted, and the threads that paint it with room of their own.
   std::vector<uint32_t> canvas;
   PixelSize canvasSize{0, 0};
   std::unique_ptr<WorkCrew> crew;
