@@ -41,8 +41,6 @@ uint64_t MixBytes(uint64_t hash, const T& value) {
   return hash;
 }
 
-uint32_t Packed(Pixel pixel) { return pixel.r | pixel.g << 8 | pixel.b << 16 | static_cast<uint32_t>(pixel.a) << 24; }
-
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 uint32_t Argb(Pixel pixel) {
@@ -199,7 +197,7 @@ void DrawList::AddTriangles(SDL_Texture* texture, uint64_t picture, std::span<co
 void DrawList::Push(Call call) {
   call.bounds = Intersection(call.bounds, call.clip);
   uint64_t hash = Mix(call.hash, static_cast<uint64_t>(call.kind) | static_cast<uint64_t>(call.blend) << 8);
-  hash = Mix(hash, Packed(call.color));
+  hash = Mix(hash, Argb(call.color));
   hash = Mix(hash, call.copy.picture);
   hash = MixBytes(hash, call.copy.source);
   hash = MixBytes(hash, call.copy.target);
@@ -250,11 +248,10 @@ void DrawList::Match(const DrawList& before, size_t count, Changed changed) cons
   for (; next < before.calls.size(); ++next) changed(before.calls[next], nullptr);
 }
 
-std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count,
-                                        size_t redrawnFrom) const {
+std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, PixelSize size, size_t count) const {
   ChangeGrid grid(size);
   Match(before, count, [&](const Call& call, const size_t*) { grid.Mark(call.bounds); });
-  return WithWholeStretches(grid.Rectangles(), size, redrawnFrom, count);
+  return grid.Rectangles();
 }
 
 size_t DrawList::BestBack(const DrawList& before) const {
@@ -274,47 +271,6 @@ size_t DrawList::BestBack(const DrawList& before) const {
     }
   }
   return bestCount;
-}
-
-// SDL's software renderer samples a stretched or turned picture from where its clipped part begins, so one that is
-// drawn again in part would not match the rest of it by a pixel. Each that is touched is drawn whole, inside one area.
-std::vector<SDL_Rect> DrawList::WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first,
-                                                   size_t end) const {
-  // Only the whole screen needs no growing: a changed strip as wide as the screen still leaves stretches cut elsewhere.
-  if (areas.empty() || (areas[0].w == size.x && areas[0].h == size.y)) return areas;
-  std::vector<SDL_Rect> stretches;
-  for (size_t i = first; i < std::min(end, calls.size()); ++i) {
-    const Call& call = calls[i];
-    const bool isStretched = call.kind == Kind::Triangles ||
-                             (call.kind == Kind::Copy && (call.copy.angle != 0 || call.copy.flip != SDL_FLIP_NONE ||
-                                                          call.copy.source.w != static_cast<int>(call.copy.target.w) ||
-                                                          call.copy.source.h != static_cast<int>(call.copy.target.h)));
-    if (isStretched && !IsEmpty(call.bounds)) stretches.push_back(call.bounds);
-  }
-  for (bool isGrowing = true; isGrowing;) {
-    isGrowing = false;
-    for (SDL_Rect& area : areas) {
-      for (const SDL_Rect& stretch : stretches) {
-        if (!SDL_HasIntersection(&area, &stretch) || Intersection(area, stretch) == stretch) continue;
-        SDL_UnionRect(&area, &stretch, &area);
-        isGrowing = true;
-      }
-    }
-    // Areas stay apart, so that no pixel is drawn twice.
-    for (size_t i = 0; i < areas.size(); ++i) {
-      for (size_t j = i + 1; j < areas.size();) {
-        if (SDL_HasIntersection(&areas[i], &areas[j])) {
-          SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-          areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-          isGrowing = true;
-        } else {
-          ++j;
-        }
-      }
-    }
-  }
-  for (SDL_Rect& area : areas) area = Intersection(area, {0, 0, size.x, size.y});
-  return areas;
 }
 
 void DrawList::DropHidden() {
@@ -475,8 +431,7 @@ void DrawList::PaintTriangles(const Call& call, const Canvas& canvas, const SDL_
     toSource.yAxis = (texelC * edgeB.x - texelB * edgeC.x) / determinant;
     toSource.origin = texel(*corner[0]) - toSource.xAxis * a.x - toSource.yAxis * a.y;
     const SDL_Color& color = corner[0]->color;
-    const uint32_t tint = static_cast<uint32_t>(color.a) << 24 | static_cast<uint32_t>(color.r) << 16 |
-                          static_cast<uint32_t>(color.g) << 8 | color.b;
+    const uint32_t tint = Argb({.b = color.b, .g = color.g, .r = color.r, .a = color.a});
 
     // A pixel is the triangle's when its centre is inside, or on a left or upper edge, so that triangles which share
     // an edge never both paint a pixel.

@@ -65,10 +65,9 @@ class DrawList {
   size_t Touching(const SDL_Rect& area) const;
 
   // Where the first `count` calls of this list draw other pixels than `before` would, within `size`: every call that is
-  // in one list and not in the other in the same order marks what it may touch. The areas are such that the calls
-  // from `redrawnFrom` on can be issued clipped to them.
-  std::vector<SDL_Rect> Changes(const DrawList& before, PixelSize size, size_t count = SIZE_MAX,
-                                size_t redrawnFrom = 0) const;
+  // in one list and not in the other in the same order marks what it may touch. The areas do not overlap, and a call
+  // drawn clipped to each draws its pixels there as it would drawn whole.
+  std::vector<SDL_Rect> Changes(const DrawList& before, PixelSize size, size_t count = SIZE_MAX) const;
   // Leaves out every call that a later one covers with opaque pixels of its own, since none of its pixels could show.
   void DropHidden();
   // How many calls, from the first, the two lists share.
@@ -102,7 +101,6 @@ class DrawList {
   // Calls `changed` with each call of either list that the other lacks, and, for one of this list, its number.
   template <class Changed>
   void Match(const DrawList& before, size_t count, Changed changed) const;
-  std::vector<SDL_Rect> WithWholeStretches(std::vector<SDL_Rect> areas, PixelSize size, size_t first, size_t end) const;
   bool IsSame(const Call& call, const DrawList& other, const Call& otherCall) const;
   void IssueCall(SDL_Renderer& renderer, const Call& call, const SDL_Rect& clip) const;
   void PaintCopy(const Call& call, const Canvas& canvas, const SDL_Rect& clip, std::vector<uint32_t>& scratch) const;

@@ -106,8 +106,6 @@ void SdlPainter::DrawScene(Pace pace) {
   calls.Clear();
   calls.SetClip({0, 0, output.x, output.y});
   clip = {};
-  windowSize = output;
-  windowClip = {0, 0, output.x, output.y};
 
   PlaceScene(placements);
   for (const Placement& placement : placements) {
@@ -231,7 +229,7 @@ void SdlPainter::Issue(PixelSize output) {
   // is mended where those lie. One that changed almost everywhere is drawn straight in the window, which saves a copy,
   // and the next that changes less draws the kept frame whole again.
   const SDL_Rect whole{0, 0, output.x, output.y};
-  std::vector<SDL_Rect> areas = calls.Changes(drawn, output, SIZE_MAX, stillCount);
+  std::vector<SDL_Rect> areas = calls.Changes(drawn, output);
   const bool isWhole = areas.size() == 1 && areas[0].w == output.x && areas[0].h == output.y;
   if (!isFrameKept && !isWhole) areas = {whole};
   SDL_SetRenderTarget(&renderer, isWhole ? nullptr : frame.get());
@@ -267,9 +265,7 @@ void SdlPainter::Paint(PixelSize output) {
     canvasSize = output;
     canvas.assign(static_cast<size_t>(output.x) * static_cast<size_t>(output.y), 0);
   }
-  // A painted call is sampled alike however it is cut, so no area needs growing to hold its stretched pictures whole.
-  const std::vector<SDL_Rect> areas =
-      likeWindow && !isNew ? calls.Changes(drawn, output, SIZE_MAX, SIZE_MAX) : std::vector{whole};
+  const std::vector<SDL_Rect> areas = likeWindow && !isNew ? calls.Changes(drawn, output) : std::vector{whole};
 
   // A streaming texture of the software renderer is a surface, and locking it hands out those very pixels to read.
   std::unordered_map<SDL_Texture*, DrawList::Pixels> locked;
@@ -315,8 +311,6 @@ void SdlPainter::Paint(PixelSize output) {
     drawnOver += calls.Touching(area);
     redrawn += static_cast<float>(area.w * area.h);
   }
-  SDL_SetRenderTarget(&renderer, nullptr);
-  SDL_RenderSetClipRect(&renderer, nullptr);
   SDL_RenderCopy(&renderer, frame.get(), nullptr, nullptr);
   redrawnShare = redrawn / static_cast<float>(whole.w * whole.h);
 }
@@ -331,9 +325,7 @@ void SdlPainter::Begin(const Placement& placement) {
   for (int doublings = 0; doublings < 2 && drawn > density * LargestMagnification; ++doublings) density *= 2;
 
   if (std::exchange(clip, placement.clip) == placement.clip) return;
-  const SDL_Rect window{0, 0, windowSize.x, windowSize.y}, clipped = Rounded(canvasToWindow.Bounds(clip));
-  calls.SetClip(clipped);
-  if (!SDL_IntersectRect(&window, &clipped, &windowClip)) windowClip = {0, 0, 0, 0};
+  calls.SetClip(Rounded(canvasToWindow.Bounds(clip)));
 }
 
 bool SdlPainter::IsOutOfSight(const Rect& rect) const {

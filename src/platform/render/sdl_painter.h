@@ -116,9 +116,6 @@ class SdlPainter final : public Painter {
   // Texture pixels to one of its units.
   float density = 1;
   Rect clip;
-  // The same in window pixels, within the window.
-  SDL_Rect windowClip{0, 0, 0, 0};
-  PixelSize windowSize{0, 0};
 };
 
 }  // namespace drophop
